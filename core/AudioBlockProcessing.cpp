@@ -1,0 +1,237 @@
+#include "DriftwellAudioProcessor.h"
+
+#include "SoftClip.h"
+#include "TempoDivision.h"
+
+#include <cmath>
+
+namespace
+{
+    constexpr auto relaxed = std::memory_order_relaxed;
+
+    /** The host's position in the form the transport logic keeps; fields the host
+        leaves unset take JUCE's defaults. */
+    juce::AudioPlayHead::CurrentPositionInfo toPositionInfo (const juce::AudioPlayHead::PositionInfo& position)
+    {
+        juce::AudioPlayHead::CurrentPositionInfo info;
+
+        if (const auto bpm = position.getBpm())
+            info.bpm = *bpm;
+
+        if (const auto signature = position.getTimeSignature())
+        {
+            info.timeSigNumerator = signature->numerator;
+            info.timeSigDenominator = signature->denominator;
+        }
+
+        if (const auto samples = position.getTimeInSamples())
+            info.timeInSamples = *samples;
+
+        if (const auto seconds = position.getTimeInSeconds())
+            info.timeInSeconds = *seconds;
+
+        if (const auto ppq = position.getPpqPosition())
+            info.ppqPosition = *ppq;
+
+        if (const auto barStart = position.getPpqPositionOfLastBarStart())
+            info.ppqPositionOfLastBarStart = *barStart;
+
+        if (const auto loop = position.getLoopPoints())
+        {
+            info.ppqLoopStart = loop->ppqStart;
+            info.ppqLoopEnd = loop->ppqEnd;
+        }
+
+        info.isPlaying = position.getIsPlaying();
+        info.isRecording = position.getIsRecording();
+        info.isLooping = position.getIsLooping();
+        return info;
+    }
+}
+
+void DriftwellAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    const juce::ScopedNoDenormals noDenormals;
+
+    const int numSamples = buffer.getNumSamples();
+    const int ins = getTotalNumInputChannels();
+    const int outs = getTotalNumOutputChannels();
+
+    for (int channel = juce::jmin (ins, 2); channel < outs; ++channel)
+        buffer.clear (channel, 0, numSamples);
+
+    updateTransport (numSamples);
+    routeAudio (buffer, numSamples, ins, outs);
+}
+
+bool DriftwellAudioProcessor::isSideSynced (int side) const noexcept
+{
+    return syncParam[side]->getValue() > 0.5f;
+}
+
+void DriftwellAudioProcessor::resetSyncedSides() noexcept
+{
+    if (isSideSynced (0))
+    {
+        linkedEngine.resetLfoPhase (PhaserEngine::bothChannels);
+        dualEngine.resetLfoPhase (0);
+    }
+
+    if (isSideSynced (1))
+        dualEngine.resetLfoPhase (1);
+}
+
+void DriftwellAudioProcessor::updateTransport (int numSamples)
+{
+    if (auto* host = getPlayHead())
+        if (const auto position = host->getPosition())
+            transportInfo = toPositionInfo (*position);
+
+    currentPpq = transportInfo.ppqPosition;
+    const bool playing = transportInfo.isPlaying || transportInfo.isRecording;
+
+    if (playing)
+    {
+        if (wasStopped)
+        {
+            needsResync.store (true, relaxed);
+            pendingRetrigger.store (true, relaxed);
+            wasStopped = false;
+        }
+
+        if (needsResync.exchange (false, relaxed))
+        {
+            if (syncStartPpq < -4242.0)
+                syncStartPpq = std::trunc (currentPpq) + 1.0;
+
+            const double samplesPerQuarter = 60.0 / transportInfo.bpm * sampleRate;
+            const double reference = transportInfo.isLooping ? transportInfo.ppqLoopStart : syncStartPpq;
+            samplesToRetrigger = (currentPpq - reference) * samplesPerQuarter;
+
+            if (samplesToRetrigger < -10000.0)
+                samplesToRetrigger = 0.0;
+        }
+    }
+
+    const auto bpm = (float) transportInfo.bpm;
+
+    for (int side = 0; side < 2; ++side)
+    {
+        if (! isSideSynced (side))
+            continue;
+
+        const float multiplier = TempoDivision::getMultiplier (rateValue[side].load (relaxed));
+
+        if (side == 0)
+        {
+            linkedEngine.setTempoSync (PhaserEngine::bothChannels, bpm, multiplier);
+            dualEngine.setTempoSync (0, bpm, multiplier);
+        }
+        else
+        {
+            dualEngine.setTempoSync (1, bpm, multiplier);
+        }
+    }
+
+    // A jump is the position going back, or landing more than half a quarter note
+    // beyond where the previous block should have ended (whatever its length).
+    if (lastPpq > 0.0 && ! transportInfo.isLooping
+        && (lastPpq > currentPpq || currentPpq - expectedPpq > 0.5))
+        resetSyncedSides();
+
+    lastPpq = transportInfo.ppqPosition;
+    expectedPpq = lastPpq + (double) numSamples * transportInfo.bpm / (60.0 * sampleRate);
+
+    if (pendingRetrigger.load (relaxed))
+    {
+        if (samplesToRetrigger - numSamples > 0.0)
+        {
+            samplesToRetrigger -= numSamples;
+        }
+        else
+        {
+            if (numSamples >= 1)
+            {
+                // Counting down one sample at a time ends at the first value <= 0.
+                if (samplesToRetrigger > 0.0)
+                    samplesToRetrigger -= std::ceil (samplesToRetrigger);
+
+                resetSyncedSides();
+            }
+
+            pendingRetrigger.store (false, relaxed);
+        }
+    }
+
+    if (! playing)
+    {
+        syncStartPpq = transportInfo.ppqPosition;
+        lastPpq = unsetPpq;
+        wasStopped = true;
+    }
+}
+
+void DriftwellAudioProcessor::routeAudio (juce::AudioBuffer<float>& buffer, int numSamples, int ins, int outs) noexcept
+{
+    const bool stereo = ins == 2 && outs == 2;
+    const bool mono = ins == 1 && (outs == 1 || outs == 2);
+
+    if (! stereo && ! mono)
+        return;
+
+    // The work buffers hold blockSize samples; longer host blocks go in slices.
+    for (int start = 0; start < numSamples; start += blockSize)
+    {
+        const int length = juce::jmin (blockSize, numSamples - start);
+
+        if (stereo)
+        {
+            juce::AudioBuffer<float> slice (buffer.getArrayOfWritePointers(), 2, start, length);
+            processStereo (slice, length);
+            continue;
+        }
+
+        workBuffer.copyFrom (0, 0, buffer, 0, start, length);
+        workBuffer.copyFrom (1, 0, buffer, 0, start, length);
+        processStereo (workBuffer, length);
+
+        for (int channel = 0; channel < outs; ++channel)
+            buffer.copyFrom (channel, start, workBuffer, channel, 0, length);
+    }
+}
+
+void DriftwellAudioProcessor::processStereo (juce::AudioBuffer<float>& buffer, int numSamples) noexcept
+{
+    if (bypassed.load (relaxed))
+        return;
+
+    for (int channel = 0; channel < 2; ++channel)
+        dryBuffer.copyFrom (channel, 0, buffer, channel, 0, numSamples);
+
+    (page.load (relaxed) == linkedPage ? linkedEngine : dualEngine).process (buffer, numSamples);
+
+    auto wet = wetGain.startBlock();
+    auto dry = dryGain.startBlock();
+    auto* left = buffer.getWritePointer (0);
+    auto* right = buffer.getWritePointer (1);
+    const auto* dryLeft = dryBuffer.getReadPointer (0);
+    const auto* dryRight = dryBuffer.getReadPointer (1);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float wetGainNow = wet.getNextValue();
+        const float dryGainNow = dry.getNextValue();
+        left[i] = dryGainNow * dryLeft[i] + wetGainNow * left[i];
+        right[i] = dryGainNow * dryRight[i] + wetGainNow * right[i];
+    }
+
+    wetGain.endBlock (wet);
+    dryGain.endBlock (dry);
+
+    if (limiterEnabled.load (relaxed))
+        for (int i = 0; i < numSamples; ++i)
+        {
+            left[i] = softClip (left[i]);
+            right[i] = softClip (right[i]);
+        }
+}

@@ -1,0 +1,127 @@
+#include "DriftwellAudioProcessor.h"
+
+#include "Constants.h"
+
+#include <cmath>
+
+namespace
+{
+    constexpr auto relaxed = std::memory_order_relaxed;
+
+    struct ParameterRow
+    {
+        const char* name;
+        float defaultValue;
+    };
+
+    // One side's eight parameters; the names take " L" or " R".
+    constexpr ParameterRow sideParameters[FloatParameter::parametersPerSide] {
+        { "Rate", 0.25f },
+        { "Depth", 0.5f },
+        { "Phase", 0.0f },
+        { "Stages", 0.5f },
+        { "Feedback", 0.5f },
+        { "Waveform", 0.0f },
+        { "Invert Phase", 0.0f },
+        { "Sync", 0.0f },
+    };
+
+    constexpr ParameterRow mixParameters[] {
+        { "Dry", 0.72f },
+        { "Wet", 0.72f },
+        { "Bypass", 0.0f },
+    };
+}
+
+DriftwellAudioProcessor::DriftwellAudioProcessor()
+    : juce::AudioProcessor (BusesProperties()
+                                .withInput (driftwell::inputBusName, juce::AudioChannelSet::stereo(), true)
+                                .withOutput (driftwell::outputBusName, juce::AudioChannelSet::stereo(), true))
+    , notifications (driftwell::notificationIdentifier)
+    , sharedData (SharedData::getInstance())
+{
+    setBypass (false);
+
+    leftHandedMouse.store (settings.getGlobalBool ("VL-LHMouse", false), relaxed);
+    accelerateGui.store (settings.getGlobalBool ("VL-AccelerateGUI", false), relaxed);
+    windowScale.store (juce::jlimit (0.5, 2.0, settings.getProductDouble ("WindowSize", 1.0)), relaxed);
+
+    lookAndFeel = std::make_unique<orrel::OrrelLookAndFeel>();
+
+    // Processing may run without prepareToPlay in odd hosts; give the work
+    // buffers the default size so that no block can overrun them.
+    workBuffer.setSize (2, blockSize);
+    dryBuffer.setSize (2, blockSize);
+
+    createParameters();
+    loadInitPreset();
+    notifications.checkForNotifications();
+}
+
+// The members go in reverse order: the settings, the shared background, the
+// look-and-feel, the notification service (which waits for its thread), then
+// the engines.
+DriftwellAudioProcessor::~DriftwellAudioProcessor() = default;
+
+void DriftwellAudioProcessor::createParameters()
+{
+    int index = 0;
+
+    auto add = [this, &index] (const ParameterRow& row, const juce::String& name) -> FloatParameter*
+    {
+        auto* parameter = new FloatParameter (row.defaultValue, name, index++, this);
+        addParameter (parameter);
+        return parameter;
+    };
+
+    for (int side = 0; side < 2; ++side)
+    {
+        const juce::String suffix = side == 0 ? " L" : " R";
+        FloatParameter** members[] { rateParam, depthParam, phaseParam, stagesParam,
+                                     feedbackParam, waveformParam, invertParam, syncParam };
+
+        for (int i = 0; i < FloatParameter::parametersPerSide; ++i)
+            members[i][side] = add (sideParameters[i], sideParameters[i].name + suffix);
+    }
+
+    dryParam = add (mixParameters[0], mixParameters[0].name);
+    wetParam = add (mixParameters[1], mixParameters[1].name);
+    bypassParam = add (mixParameters[2], mixParameters[2].name);
+}
+
+void DriftwellAudioProcessor::prepareToPlay (double newSampleRate, int maximumBlockSize)
+{
+    const bool validRate = newSampleRate > 0.0; // also false for not-a-number
+    const bool validBlock = maximumBlockSize > 0;
+
+    sampleRate = validRate ? newSampleRate : defaultSampleRate;
+    blockSize = validBlock ? maximumBlockSize : defaultBlockSize;
+    workBuffer.setSize (2, blockSize, false, false, true);
+    dryBuffer.setSize (2, blockSize, false, false, true);
+
+    if (! validRate || ! validBlock)
+        return;
+
+    linkedEngine.prepare (sampleRate);
+    dualEngine.prepare (sampleRate);
+
+    const int rampLength = (int) std::floor (sampleRate * 0.01);
+    dryGain.reset (rampLength);
+    wetGain.reset (rampLength);
+
+    // The intermediate value makes the second call a change for the engines'
+    // change checks, so each free-running side's rate reaches its LFOs again.
+    const float rates[] { rateParam[0]->getValue(), rateParam[1]->getValue() };
+    rateParam[0]->setValue (0.123456f);
+    rateParam[1]->setValue (0.123456f);
+    rateParam[0]->setValue (rates[0]);
+    rateParam[1]->setValue (rates[1]);
+
+    wetParam->setValue (wetParam->getValue());
+    dryParam->setValue (dryParam->getValue());
+}
+
+juce::AudioProcessorEditor* DriftwellAudioProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}

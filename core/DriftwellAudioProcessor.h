@@ -1,0 +1,91 @@
+#pragma once
+
+#include "FloatParameter.h"
+#include "OrrelProcessor.h"
+#include "ParameterRamp.h"
+#include "PhaserEngine.h"
+#include "ProductIdentity.h"
+#include "SharedData.h"
+
+#include <controls/OrrelLookAndFeel.h>
+#include <notifications/PluginNotifications.h>
+
+#include <atomic>
+#include <memory>
+
+/** The stereo phaser that a host creates for each instance of the effect. It owns
+    the 19 parameters, the two phaser engines (linked, where the left settings
+    drive both channels, and dual), the output ramps, the transport state for
+    tempo sync, the settings store, the look-and-feel and the notification
+    service. The editor window reads and writes the public members directly.
+*/
+class DriftwellAudioProcessor : public OrrelProcessor
+{
+public:
+    DriftwellAudioProcessor();
+    ~DriftwellAudioProcessor() override;
+
+    void prepareToPlay (double newSampleRate, int maximumBlockSize) override;
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    using juce::AudioProcessor::processBlock;
+
+    /** Processes channels 0 and 1 of a two-channel buffer in place: the engine of
+        the current page, the dry/wet mix and the limiter. */
+    void processStereo (juce::AudioBuffer<float>& buffer, int numSamples) noexcept;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
+    juce::AudioProcessorParameter* getBypassParameter() const override { return bypassParam; }
+
+    void getStateInformation (juce::MemoryBlock& destination) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    /** Gives every parameter its starting value and pushes it into the engines. */
+    void loadInitPreset();
+
+    static constexpr int linkedPage = 2;
+
+    FloatParameter* rateParam[2] {};
+    FloatParameter* depthParam[2] {};
+    FloatParameter* phaseParam[2] {};
+    FloatParameter* stagesParam[2] {};
+    FloatParameter* feedbackParam[2] {};
+    FloatParameter* waveformParam[2] {};
+    FloatParameter* invertParam[2] {};
+    FloatParameter* syncParam[2] {};
+    FloatParameter* dryParam = nullptr;
+    FloatParameter* wetParam = nullptr;
+    FloatParameter* bypassParam = nullptr;
+    ParameterRamp dryGain, wetGain;
+    std::atomic<int> page { linkedPage };
+    std::atomic<int> lfoShapeCode[2] { { 0 }, { 0 } };
+    std::atomic<int> waveformIndex[2] { { 0 }, { 0 } };
+    std::atomic<bool> limiterEnabled { false };
+    PhaserEngine linkedEngine;
+    PhaserEngine dualEngine;
+    juce::AudioPlayHead::CurrentPositionInfo transportInfo;
+    double syncStartPpq = unsetPpq;
+    double lastPpq = unsetPpq;
+    double expectedPpq = unsetPpq;
+    std::atomic<bool> needsResync { true }, pendingRetrigger { true };
+    double samplesToRetrigger = 0.0;
+    double currentPpq = 0.0;
+    bool wasStopped = true;
+    std::atomic<float> rateValue[2] { { 1.0f }, { 1.0f } };
+    orrel::PluginNotifications notifications;
+    std::unique_ptr<orrel::OrrelLookAndFeel> lookAndFeel;
+    std::shared_ptr<SharedData> sharedData;
+    ProductIdentity settings;
+
+private:
+    static constexpr double unsetPpq = -424242.0;
+
+    void createParameters();
+    void updateTransport (int numSamples);
+    void resetSyncedSides() noexcept;
+    bool isSideSynced (int side) const noexcept;
+    void routeAudio (juce::AudioBuffer<float>& buffer, int numSamples, int ins, int outs) noexcept;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DriftwellAudioProcessor)
+};

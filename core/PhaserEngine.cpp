@@ -1,0 +1,243 @@
+#include "PhaserEngine.h"
+
+#include "SoftClip.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+    constexpr auto relaxed = std::memory_order_relaxed;
+
+    bool differs (float a, float b) noexcept { return ! (a == b); }
+}
+
+void PhaserEngine::setRate (int channel, float hz) noexcept
+{
+    forChannels (channel, [&] (int c)
+    {
+        if (differs (hz, rateHz[c].load (relaxed)))
+        {
+            rateHz[c].store (hz, relaxed);
+            forgetTempoSync (c);
+            lfo[c].setRate (hz);
+        }
+    });
+}
+
+void PhaserEngine::setTempoSync (int channel, float bpm, float multiplier) noexcept
+{
+    forChannels (channel, [&] (int c)
+    {
+        if (differs (bpm, syncBpm[c].load (relaxed)) || differs (multiplier, syncMultiplier[c].load (relaxed)))
+        {
+            syncBpm[c].store (bpm, relaxed);
+            syncMultiplier[c].store (multiplier, relaxed);
+            // The tempo now decides the rate, so the next free rate must apply even
+            // when it equals the last one given.
+            rateHz[c].store (std::numeric_limits<float>::quiet_NaN(), relaxed);
+            lfo[c].setTempoSync (bpm, multiplier);
+        }
+    });
+}
+
+void PhaserEngine::forgetTempoSync (int channel) noexcept
+{
+    syncBpm[channel].store (123.12f, relaxed);
+    syncMultiplier[channel].store (1.234f, relaxed);
+}
+
+void PhaserEngine::setPhase (int channel, float phaseValue) noexcept
+{
+    forChannels (channel, [&] (int c)
+    {
+        if (differs (phaseValue, phase[c].load (relaxed)))
+        {
+            phase[c].store (phaseValue, relaxed);
+            lfo[c].setPhaseOffset (phaseValue);
+        }
+    });
+}
+
+void PhaserEngine::setShape (int channel, int code) noexcept
+{
+    forChannels (channel, [&] (int c)
+    {
+        if (differs ((float) code, shape[c].load (relaxed)))
+            shape[c].store ((float) code, relaxed);
+    });
+}
+
+void PhaserEngine::setStages (int channel, int numStages) noexcept
+{
+    const int n = juce::jlimit (1, maxStages, numStages);
+
+    forChannels (channel, [&] (int c)
+    {
+        if (n != stages[c].load (relaxed))
+            stages[c].store (n, relaxed);
+    });
+}
+
+void PhaserEngine::setFeedback (int channel, float amount) noexcept
+{
+    forChannels (channel, [&] (int c) { feedbackRamp[c].requestTarget (amount); });
+}
+
+void PhaserEngine::setDepth (int channel, float depth) noexcept
+{
+    forChannels (channel, [&] (int c) { depthRamp[c].requestTarget (depth); });
+}
+
+void PhaserEngine::setInvert (int channel, bool shouldInvert) noexcept
+{
+    if (channel != 0 && channel != 1)
+        return;
+
+    if (shouldInvert != invert[channel].load (relaxed))
+        invert[channel].store (shouldInvert, relaxed);
+}
+
+void PhaserEngine::resetLfoPhase (int channel) noexcept
+{
+    forChannels (channel, [&] (int c) { lfo[c].resetPhase(); });
+
+    for (int c = 0; c < numChannels; ++c)
+        forgetTempoSync (c);
+}
+
+void PhaserEngine::clearChannel (int channel) noexcept
+{
+    for (int j = 0; j < maxStages; ++j)
+        stageChain[channel * maxStages + j] = {};
+
+    lastOut[channel] = 0.0f;
+}
+
+void PhaserEngine::prepare (double newSampleRate)
+{
+    sampleRate = newSampleRate;
+
+    for (int c = 0; c < numChannels; ++c)
+    {
+        clearChannel (c);
+        feedbackRamp[c].reset ((int) std::floor (newSampleRate * 0.01));
+        lfoRamp[c].reset ((int) std::floor (newSampleRate * 0.009));
+        depthRamp[c].reset ((int) std::floor (newSampleRate * 0.01));
+        lfo[c].setSampleRate (newSampleRate);
+    }
+}
+
+/** What one channel needs during a block, held in locals so that the per-sample
+    loop does not reload it after every write to the audio buffer. */
+struct PhaserEngine::ChannelState
+{
+    ChannelState (PhaserEngine& engine, int c) noexcept
+        : lfo (engine.lfo[c])
+        , stages (engine.stageChain + c * maxStages)
+        , numStages (engine.getStages (c))
+        , code (engine.getShape (c))
+        , inverted (engine.getInvert (c))
+        , sampleRate (engine.sampleRate)
+        , lfoRamp (engine.lfoRamp[c])
+        , depthRamp (engine.depthRamp[c].startBlock())
+        , feedbackRamp (engine.feedbackRamp[c].startBlock())
+        , lastOut (engine.lastOut[c])
+    {
+        lfo.startBlock();
+    }
+
+    void writeBack (PhaserEngine& engine, int c) const noexcept
+    {
+        engine.lfoRamp[c] = lfoRamp;
+        engine.depthRamp[c].endBlock (depthRamp);
+        engine.feedbackRamp[c].endBlock (feedbackRamp);
+        engine.lastOut[c] = lastOut;
+    }
+
+    /** The LFO, the sweep coefficients and the feedback for the next sample:
+        F for the even stages and H for the odd ones. Returns the chain's input. */
+    float startSample (float input) noexcept
+    {
+        lfoRamp.setTarget (lfo.tick (code));
+        const float b = lfoRamp.getNextValue();
+
+        const float w = (float) ((double) (b * 17920.0f + 80.0f) / sampleRate);
+        evenCoefficient = (float) ((1.0 - (double) w) / (1.0 + (double) w));
+        evenCoefficient *= depthRamp.getNextValue();
+
+        if (inverted)
+        {
+            const float w2 = (float) ((double) (15000.0f - b * 14880.0f) / sampleRate);
+            oddCoefficient = (float) ((1.0 - (double) w2) / (1.0 + (double) w2) * (double) depthRamp.current);
+        }
+        else
+        {
+            oddCoefficient = evenCoefficient;
+        }
+
+        return input + feedbackRamp.getNextValue() * lastOut;
+    }
+
+    float runStages (float s, int from, int to) noexcept
+    {
+        for (int j = from; j < to; ++j)
+            s = stages[j].process (s, (j & 1) != 0 ? oddCoefficient : evenCoefficient);
+
+        return s;
+    }
+
+    float finishSample (float s) noexcept
+    {
+        lastOut = softClip (s);
+        return lastOut;
+    }
+
+    WavetableLfo& lfo;
+    AllPassStage* stages;
+    const int numStages, code;
+    const bool inverted;
+    const double sampleRate;
+    LinearRamp lfoRamp, depthRamp, feedbackRamp;
+    float lastOut;
+    float evenCoefficient = 0.0f, oddCoefficient = 0.0f;
+};
+
+void PhaserEngine::process (juce::AudioBuffer<float>& buffer, int numSamples) noexcept
+{
+    ChannelState left (*this, 0), right (*this, 1);
+    auto* leftSamples = buffer.getWritePointer (0);
+    auto* rightSamples = buffer.getWritePointer (1);
+
+    // The two channels are independent; running their chains side by side lets
+    // the processor overlap two serial feedback paths.
+    const int shared = juce::jmin (left.numStages, right.numStages);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        float l = left.startSample (leftSamples[i]);
+        float r = right.startSample (rightSamples[i]);
+
+        for (int j = 0; j < shared; ++j)
+        {
+            const bool odd = (j & 1) != 0;
+            l = left.stages[j].process (l, odd ? left.oddCoefficient : left.evenCoefficient);
+            r = right.stages[j].process (r, odd ? right.oddCoefficient : right.evenCoefficient);
+        }
+
+        l = left.runStages (l, shared, left.numStages);
+        r = right.runStages (r, shared, right.numStages);
+
+        leftSamples[i] = left.finishSample (l);
+        rightSamples[i] = right.finishSample (r);
+    }
+
+    left.writeBack (*this, 0);
+    right.writeBack (*this, 1);
+
+    // A non-finite input sample would otherwise leave the chain's memory poisoned
+    // for good; start the channel afresh instead.
+    for (int c = 0; c < numChannels; ++c)
+        if (! std::isfinite (lastOut[c]))
+            clearChannel (c);
+}

@@ -1,0 +1,6 @@
+#include "DriftwellAudioProcessor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new DriftwellAudioProcessor();
+}
