@@ -1,1 +1,139 @@
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
+
+using testing_support::makeProcessor;
+
+TEST (DriftwellAudioProcessor, WhatAHostSeesOfAFreshProcessor)
+{
+    DriftwellAudioProcessor p;
+
+    EXPECT_EQ (p.getName(), "Driftwell 2");
+    EXPECT_EQ (p.getNumPrograms(), 1);
+    EXPECT_EQ (p.getProgramName (0), "");
+    EXPECT_FALSE (p.acceptsMidi());
+    EXPECT_FALSE (p.producesMidi());
+    EXPECT_FALSE (p.isMidiEffect());
+    EXPECT_TRUE (p.hasEditor());
+    EXPECT_EQ (p.getTailLengthSeconds(), 0.0);
+    EXPECT_EQ (p.page.load(), 2);
+    EXPECT_EQ (p.getBypassParameter(), p.bypassParam);
+
+    const char* names[] { "Rate L", "Depth L", "Phase L", "Stages L", "Feedback L", "Waveform L", "Invert Phase L", "Sync L",
+                          "Rate R", "Depth R", "Phase R", "Stages R", "Feedback R", "Waveform R", "Invert Phase R", "Sync R",
+                          "Dry", "Wet", "Bypass" };
+    const float defaults[] { 0.25f, 0.5f, 0.0f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0.25f, 0.5f, 0.0f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0.72f, 0.72f, 0.0f };
+
+    const auto& parameters = p.getParameters();
+    ASSERT_EQ (parameters.size(), 19);
+
+    for (int i = 0; i < 19; ++i)
+    {
+        EXPECT_EQ (parameters[i]->getName (50), names[i]);
+        EXPECT_EQ (parameters[i]->getDefaultValue(), defaults[i]) << names[i];
+        EXPECT_EQ (parameters[i]->getValue(), defaults[i]) << names[i];
+        EXPECT_FALSE (parameters[i]->isDiscrete());
+    }
+
+    // The defaults reached the engines and ramps.
+    EXPECT_NEAR (p.linkedEngine.getLfo (0).getRate(), 0.0841f, 1e-4f);
+    EXPECT_EQ (p.dualEngine.getStages (1), 16);
+    EXPECT_FLOAT_EQ (p.dryGain.getRequestedTarget(), 1.0f);
+}
+
+TEST (DriftwellAudioProcessor, BusLayouts)
+{
+    DriftwellAudioProcessor p;
+
+    using Set = juce::AudioChannelSet;
+    auto layout = [] (Set in, Set out)
+    {
+        juce::AudioProcessor::BusesLayout l;
+
+        if (! in.isDisabled())
+            l.inputBuses.add (in);
+
+        l.outputBuses.add (out);
+        return l;
+    };
+
+    const std::tuple<Set, Set, bool> cases[] {
+        { Set::mono(), Set::mono(), true },
+        { Set::mono(), Set::stereo(), true },
+        { Set::stereo(), Set::stereo(), true },
+        { Set::stereo(), Set::mono(), false },
+        { Set::disabled(), Set::stereo(), false },
+        { Set::createLCR(), Set::createLCR(), false },
+        { Set::stereo(), Set::quadraphonic(), false },
+    };
+
+    for (const auto& [in, out, supported] : cases)
+        EXPECT_EQ (p.isBusesLayoutSupported (layout (in, out)), supported) << in.getDescription() << " -> " << out.getDescription();
+}
+
+TEST (DriftwellAudioProcessor, PrepareToPlay)
+{
+    struct Case
+    {
+        double rate;
+        int block;
+        double expectedRate;
+        int expectedBlock;
+        bool prepared;
+    };
+
+    const Case cases[] {
+        { 48000.0, 480, 48000.0, 480, true },
+        { 0.0, 512, 44100.0, 512, false },
+        { 48000.0, 0, 48000.0, 256, false },
+        { std::numeric_limits<double>::quiet_NaN(), 64, 44100.0, 64, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        DriftwellAudioProcessor p;
+        p.rateParam[1]->setValue (0.75f);
+        p.prepareToPlay (c.rate, c.block);
+
+        EXPECT_EQ (p.sampleRate, c.expectedRate);
+        EXPECT_EQ (p.blockSize, c.expectedBlock);
+        EXPECT_EQ (p.dryBuffer.getNumSamples(), c.expectedBlock);
+        EXPECT_EQ (p.workBuffer.getNumChannels(), 2);
+
+        // Prepared ramps take 10 ms and already sit on their targets.
+        const auto& dry = p.dryGain.getRamp();
+        EXPECT_EQ (dry.length, c.prepared ? 480 : 441) << c.rate;
+        EXPECT_FALSE (dry.isRamping());
+        EXPECT_EQ (p.wetGain.getRamp().current, c.prepared ? 1.0f : 0.01f);
+
+        // The rates are re-pushed, not changed.
+        EXPECT_EQ (p.rateParam[0]->getValue(), 0.25f);
+        EXPECT_EQ (p.rateParam[1]->getValue(), 0.75f);
+    }
+}
+
+TEST (SharedData, OneRecordWhileAnyProcessorLives)
+{
+    std::weak_ptr<SharedData> watch;
+
+    {
+        DriftwellAudioProcessor first, second;
+        EXPECT_EQ (first.sharedData, second.sharedData);
+        EXPECT_EQ (first.sharedData->background.getWidth(), 700);
+        EXPECT_EQ (first.sharedData->background.getHeight(), 340);
+        watch = first.sharedData;
+    }
+
+    EXPECT_TRUE (watch.expired());
+
+    DriftwellAudioProcessor third;
+    EXPECT_TRUE (third.sharedData->background.isValid());
+}
+
+TEST (DriftwellAudioProcessor, EditorShowsTheParameters)
+{
+    auto p = makeProcessor();
+    std::unique_ptr<juce::AudioProcessorEditor> editor (p->createEditor());
+    ASSERT_NE (editor, nullptr);
+    EXPECT_GT (editor->getWidth(), 0);
+}
