@@ -195,9 +195,9 @@ void FloatParameter::applySync (float v)
         return;
 
     // Sync off: the free-running rate applies again. Telling the host takes a
-    // lock, so only the message thread does; the audio thread (host automation)
-    // re-applies the rate without the notification.
-    if (juce::MessageManager::existsAndIsCurrentThread())
+    // lock, so only the message thread does; other threads (host automation on
+    // the audio thread) re-apply the rate without the notification.
+    if (owner->isMessageThread())
         rate->setValueNotifyingHost (rate->getValue());
     else
         rate->setValue (rate->getValue());

@@ -4,7 +4,13 @@
 
 OrrelProcessor::OrrelProcessor()
     : currentPresetPath (driftwell::defaultPresetName)
+    , messageThreadId (juce::MessageManager::existsAndIsCurrentThread() ? juce::Thread::getCurrentThreadId() : nullptr)
 {
+}
+
+bool OrrelProcessor::isMessageThread() const noexcept
+{
+    return messageThreadId != nullptr && juce::Thread::getCurrentThreadId() == messageThreadId;
 }
 
 void OrrelProcessor::setBypass (bool shouldBeBypassed)

@@ -18,6 +18,11 @@ public:
 
     virtual void setBypass (bool shouldBeBypassed);
 
+    /** True on the thread that created the processor when that was the message
+        thread. Lock-free, unlike asking the MessageManager, so the audio thread
+        may ask too. */
+    bool isMessageThread() const noexcept;
+
     const juce::String getName() const override;
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
     double getTailLengthSeconds() const override { return 0.0; }
@@ -48,5 +53,7 @@ public:
     std::atomic<bool> accelerateGui { false };
 
 private:
+    const juce::Thread::ThreadID messageThreadId;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrrelProcessor)
 };

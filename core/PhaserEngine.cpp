@@ -132,6 +132,13 @@ void PhaserEngine::prepare (double newSampleRate)
     loop does not reload it after every write to the audio buffer. */
 struct PhaserEngine::ChannelState
 {
+    /** One sample's sweep coefficients (F for the even stages, H for the odd
+        ones) and feedback amount. */
+    struct Coefficients
+    {
+        float even, odd, feedback;
+    };
+
     ChannelState (PhaserEngine& engine, int c) noexcept
         : lfo (engine.lfo[c])
         , stages (engine.stageChain + c * maxStages)
@@ -155,34 +162,29 @@ struct PhaserEngine::ChannelState
         engine.lastOut[c] = lastOut;
     }
 
-    /** The LFO, the sweep coefficients and the feedback for the next sample:
-        F for the even stages and H for the odd ones. Returns the chain's input. */
-    float startSample (float input) noexcept
+    /** Ticks the LFO and the ramps once and sweeps the coefficients. */
+    Coefficients nextCoefficients() noexcept
     {
         lfoRamp.setTarget (lfo.tick (code));
         const float b = lfoRamp.getNextValue();
 
         const float w = (float) ((double) (b * 17920.0f + 80.0f) / sampleRate);
-        evenCoefficient = (float) ((1.0 - (double) w) / (1.0 + (double) w));
-        evenCoefficient *= depthRamp.getNextValue();
+        const float f = (float) ((1.0 - (double) w) / (1.0 + (double) w)) * depthRamp.getNextValue();
+        float h = f;
 
         if (inverted)
         {
             const float w2 = (float) ((double) (15000.0f - b * 14880.0f) / sampleRate);
-            oddCoefficient = (float) ((1.0 - (double) w2) / (1.0 + (double) w2) * (double) depthRamp.current);
-        }
-        else
-        {
-            oddCoefficient = evenCoefficient;
+            h = (float) ((1.0 - (double) w2) / (1.0 + (double) w2) * (double) depthRamp.current);
         }
 
-        return input + feedbackRamp.getNextValue() * lastOut;
+        return { f, h, feedbackRamp.getNextValue() };
     }
 
-    float runStages (float s, int from, int to) noexcept
+    float runStages (float s, const Coefficients& k, int from, int to) noexcept
     {
         for (int j = from; j < to; ++j)
-            s = stages[j].process (s, (j & 1) != 0 ? oddCoefficient : evenCoefficient);
+            s = stages[j].process (s, (j & 1) != 0 ? k.odd : k.even);
 
         return s;
     }
@@ -200,36 +202,49 @@ struct PhaserEngine::ChannelState
     const double sampleRate;
     LinearRamp lfoRamp, depthRamp, feedbackRamp;
     float lastOut;
-    float evenCoefficient = 0.0f, oddCoefficient = 0.0f;
 };
 
 void PhaserEngine::process (juce::AudioBuffer<float>& buffer, int numSamples) noexcept
 {
     ChannelState left (*this, 0), right (*this, 1);
-    auto* leftSamples = buffer.getWritePointer (0);
-    auto* rightSamples = buffer.getWritePointer (1);
+    auto* l = buffer.getWritePointer (0);
+    auto* r = buffer.getWritePointer (1);
 
     // The two channels are independent; running their chains side by side lets
     // the processor overlap two serial feedback paths.
     const int shared = juce::jmin (left.numStages, right.numStages);
+    ChannelState::Coefficients nextL {}, nextR {};
+
+    if (numSamples > 0)
+    {
+        nextL = left.nextCoefficients();
+        nextR = right.nextCoefficients();
+    }
 
     for (int i = 0; i < numSamples; ++i)
     {
-        float l = left.startSample (leftSamples[i]);
-        float r = right.startSample (rightSamples[i]);
+        const auto kl = nextL, kr = nextR;
+
+        // The coefficients do not depend on the audio: working out the next
+        // sample's before this sample's chains lets them run in the chains' shadow.
+        if (i + 1 < numSamples)
+        {
+            nextL = left.nextCoefficients();
+            nextR = right.nextCoefficients();
+        }
+
+        float sl = l[i] + kl.feedback * left.lastOut;
+        float sr = r[i] + kr.feedback * right.lastOut;
 
         for (int j = 0; j < shared; ++j)
         {
-            const bool odd = (j & 1) != 0;
-            l = left.stages[j].process (l, odd ? left.oddCoefficient : left.evenCoefficient);
-            r = right.stages[j].process (r, odd ? right.oddCoefficient : right.evenCoefficient);
+            const bool isOdd = (j & 1) != 0;
+            sl = left.stages[j].process (sl, isOdd ? kl.odd : kl.even);
+            sr = right.stages[j].process (sr, isOdd ? kr.odd : kr.even);
         }
 
-        l = left.runStages (l, shared, left.numStages);
-        r = right.runStages (r, shared, right.numStages);
-
-        leftSamples[i] = left.finishSample (l);
-        rightSamples[i] = right.finishSample (r);
+        l[i] = left.finishSample (left.runStages (sl, kl, shared, left.numStages));
+        r[i] = right.finishSample (right.runStages (sr, kr, shared, right.numStages));
     }
 
     left.writeBack (*this, 0);
