@@ -1,0 +1,14 @@
+#include "OrrelTopBox.h"
+
+namespace orrel
+{
+    OrrelTopBox::OrrelTopBox()
+    {
+        setInterceptsMouseClicks (false, false);
+    }
+
+    void OrrelTopBox::paint (juce::Graphics& g)
+    {
+        paintPanel (g, getWidth(), getHeight());
+    }
+}

@@ -1,0 +1,202 @@
+#include <controls/OrrelLookAndFeel.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    using orrel::OrrelLookAndFeel;
+
+    enum class Asker
+    {
+        label,
+        comboBox,
+        textButton,
+        popupMenu,
+        sliderPopup
+    };
+
+    enum class Face
+    {
+        regular,
+        bold,
+        framework // resolved by the framework's default look-and-feel, not embedded
+    };
+
+    // Fonts that name no typeface resolve to the framework's system face.
+    const juce::Font serifFont { "DejaVu Serif", 22.0f, juce::Font::plain };
+    const juce::Font plainFont { 20.0f, juce::Font::plain };
+    const juce::Font boldFont { 18.0f, juce::Font::bold };
+    const juce::Font boldItalicFont { 18.0f, juce::Font::bold | juce::Font::italic };
+
+    struct FontCase
+    {
+        const char* what;
+        Asker asker;
+        const char* componentName;
+        /** A label's own font; a text button's height is taken from its size. */
+        const juce::Font* ownFont;
+        int buttonHeight;
+        Face face;
+        /** The expected height, or 0 when the label's own size must carry over in points. */
+        float height;
+        float kerning;
+    };
+
+    const FontCase fontCases[] {
+        { "window title label", Asker::label, "pluginName", &serifFont, 0, Face::bold, 27.0f, 0.01f },
+        { "name only beginning with the title's", Asker::label, "pluginNameLabel", &plainFont, 0, Face::regular, 0.0f, 0.0f },
+        { "title name with a capital", Asker::label, "PluginName", &plainFont, 0, Face::regular, 0.0f, 0.0f },
+        { "label keeping its font", Asker::label, "ignoreFont", &serifFont, 0, Face::framework, 22.0f, 0.0f },
+        { "bold label", Asker::label, "caption", &boldFont, 0, Face::bold, 0.0f, 0.0f },
+        { "bold italic label", Asker::label, "caption", &boldItalicFont, 0, Face::regular, 0.0f, 0.0f },
+        { "combo box Type", Asker::comboBox, "Type", nullptr, 0, Face::regular, 16.0f, 0.01f },
+        { "combo box NoiseType", Asker::comboBox, "NoiseType", nullptr, 0, Face::regular, 16.0f, 0.01f },
+        { "combo box MaterialSwitch", Asker::comboBox, "MaterialSwitch", nullptr, 0, Face::regular, 16.0f, 0.01f },
+        { "combo box type in lower case", Asker::comboBox, "type", nullptr, 0, Face::regular, 14.0f, 0.01f },
+        { "unnamed combo box", Asker::comboBox, "", nullptr, 0, Face::regular, 14.0f, 0.01f },
+        { "low text button", Asker::textButton, "", nullptr, 10, Face::regular, 16.0f, 0.0f },
+        { "tall text button", Asker::textButton, "", nullptr, 60, Face::regular, 16.0f, 0.0f },
+        { "popup menu", Asker::popupMenu, "", nullptr, 0, Face::regular, 16.0f, 0.01f },
+        { "slider popup", Asker::sliderPopup, "", nullptr, 0, Face::framework, 14.0f, 0.01f },
+    };
+
+    juce::Font askFont (OrrelLookAndFeel& lookAndFeel, const FontCase& fontCase)
+    {
+        switch (fontCase.asker)
+        {
+            case Asker::label:
+            {
+                juce::Label label (fontCase.componentName);
+                label.setFont (*fontCase.ownFont);
+                return lookAndFeel.getLabelFont (label);
+            }
+            case Asker::comboBox:
+            {
+                juce::ComboBox box (fontCase.componentName);
+                return lookAndFeel.getComboBoxFont (box);
+            }
+            case Asker::textButton:
+            {
+                juce::TextButton button (fontCase.componentName);
+                button.setSize (80, fontCase.buttonHeight);
+                return lookAndFeel.getTextButtonFont (button, fontCase.buttonHeight);
+            }
+            case Asker::popupMenu:
+                return lookAndFeel.getPopupMenuFont();
+            case Asker::sliderPopup:
+            {
+                juce::Slider slider (fontCase.componentName);
+                return lookAndFeel.getSliderPopupFont (slider);
+            }
+        }
+
+        return {};
+    }
+}
+
+TEST (LookAndFeelFonts, PicksFaceSizeAndKerningByComponent)
+{
+    OrrelLookAndFeel lookAndFeel;
+    const auto regular = OrrelLookAndFeel::getRegularTypeface();
+    const auto bold = OrrelLookAndFeel::getBoldTypeface();
+
+    for (const auto& fontCase : fontCases)
+    {
+        SCOPED_TRACE (fontCase.what);
+        const auto font = askFont (lookAndFeel, fontCase);
+        const auto typeface = font.getTypefacePtr();
+
+        switch (fontCase.face)
+        {
+            case Face::regular:
+                EXPECT_EQ (typeface, regular);
+                break;
+            case Face::bold:
+                EXPECT_EQ (typeface, bold);
+                break;
+            case Face::framework:
+                EXPECT_NE (typeface, regular);
+                EXPECT_NE (typeface, bold);
+                break;
+        }
+
+        if (fontCase.height > 0.0f)
+            EXPECT_FLOAT_EQ (font.getHeight(), fontCase.height);
+        else
+            EXPECT_NEAR (font.getHeightInPoints(), fontCase.ownFont->getHeightInPoints(), 1.0e-3f);
+
+        EXPECT_FLOAT_EQ (font.getExtraKerningFactor(), fontCase.kerning);
+    }
+}
+
+TEST (LookAndFeelFonts, IgnoredFontKeepsItsOwnTypefaceName)
+{
+    OrrelLookAndFeel lookAndFeel;
+    juce::Label label ("ignoreFont");
+    label.setFont (serifFont);
+
+    EXPECT_EQ (lookAndFeel.getLabelFont (label), serifFont);
+    EXPECT_EQ (lookAndFeel.getLabelFont (label).getTypefaceName(), "DejaVu Serif");
+}
+
+TEST (LookAndFeelFonts, MapsOnlyPlainBoldToTheBoldFace)
+{
+    struct StyleCase
+    {
+        const char* what;
+        juce::Font font;
+        bool bold;
+    };
+
+    const StyleCase cases[] {
+        { "plain", juce::Font (12.0f, juce::Font::plain), false },
+        { "bold", juce::Font (12.0f, juce::Font::bold), true },
+        { "bold with another family name", juce::Font ("DejaVu Serif", 12.0f, juce::Font::bold), true },
+        { "italic", juce::Font (12.0f, juce::Font::italic), false },
+        { "bold italic", juce::Font (12.0f, juce::Font::bold | juce::Font::italic), false },
+        { "bold underlined", juce::Font (12.0f, juce::Font::bold | juce::Font::underlined), false },
+    };
+
+    OrrelLookAndFeel lookAndFeel;
+
+    for (const auto& styleCase : cases)
+    {
+        SCOPED_TRACE (styleCase.what);
+        EXPECT_EQ (lookAndFeel.getTypefaceForFont (styleCase.font),
+                   styleCase.bold ? OrrelLookAndFeel::getBoldTypeface() : OrrelLookAndFeel::getRegularTypeface());
+    }
+}
+
+TEST (LookAndFeelFonts, EveryInstanceSharesTheTwoEmbeddedFaces)
+{
+    const auto regular = OrrelLookAndFeel::getRegularTypeface();
+    const auto bold = OrrelLookAndFeel::getBoldTypeface();
+
+    ASSERT_NE (regular, nullptr);
+    ASSERT_NE (bold, nullptr);
+    EXPECT_EQ (regular->getName(), "Open Sans");
+    EXPECT_EQ (bold->getName(), "Open Sans");
+    EXPECT_EQ (regular->getStyle(), "Regular");
+    EXPECT_EQ (bold->getStyle(), "Bold");
+
+    for (int instance = 0; instance < 3; ++instance)
+    {
+        OrrelLookAndFeel lookAndFeel;
+        EXPECT_EQ (lookAndFeel.getPopupMenuFont().getTypefacePtr(), regular);
+        EXPECT_EQ (OrrelLookAndFeel::getRegularTypeface(), regular);
+        EXPECT_EQ (OrrelLookAndFeel::getBoldTypeface(), bold);
+    }
+
+    // Real outlines were loaded: the bold face sets the same word wider.
+    const auto width = [] (const juce::Typeface::Ptr& face)
+    { return juce::Font (face).withHeight (16.0f).getStringWidthFloat ("Driftwell"); };
+    EXPECT_GT (width (regular), 30.0f);
+    EXPECT_GT (width (bold), width (regular));
+}
+
+TEST (LookAndFeelFonts, IsNeverTheFrameworkDefault)
+{
+    OrrelLookAndFeel lookAndFeel;
+    EXPECT_NE (&juce::LookAndFeel::getDefaultLookAndFeel(), &lookAndFeel);
+    EXPECT_NE (juce::Font (14.0f).getTypefacePtr(), OrrelLookAndFeel::getRegularTypeface());
+}

@@ -1,0 +1,181 @@
+#include "PaintingSupport.h"
+
+#include <TestSupport.h>
+#include <controls/OrrelBubble.h>
+#include <controls/OrrelLookAndFeel.h>
+
+namespace
+{
+    using testing_support::pumpMessages;
+
+    constexpr int longerThanAFade = 450;
+
+    struct ChangeCounter : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+        int count = 0;
+    };
+
+    // Records the repaints of the component it caches.
+    struct RepaintCounter : juce::CachedComponentImage
+    {
+        void paint (juce::Graphics&) override {}
+        bool invalidateAll() override
+        {
+            ++count;
+            return true;
+        }
+        bool invalidate (const juce::Rectangle<int>&) override
+        {
+            ++count;
+            return true;
+        }
+        void releaseResources() override {}
+        int count = 0;
+    };
+
+    juce::MouseEvent clickOn (juce::Component& component)
+    {
+        const auto centre = component.getLocalBounds().getCentre().toFloat();
+        const auto now = juce::Time::getCurrentTime();
+
+        return { juce::Desktop::getInstance().getMainMouseSource(),
+                 centre,
+                 juce::ModifierKeys::leftButtonModifier,
+                 juce::MouseInputSource::defaultPressure,
+                 juce::MouseInputSource::defaultOrientation,
+                 juce::MouseInputSource::defaultRotation,
+                 juce::MouseInputSource::defaultTiltX,
+                 juce::MouseInputSource::defaultTiltY,
+                 &component,
+                 &component,
+                 now,
+                 centre,
+                 now,
+                 1,
+                 false };
+    }
+
+    /** A window with a bubble in it, as the about panel holds one. */
+    struct OrrelBubbleTest : ::testing::Test
+    {
+        OrrelBubbleTest()
+        {
+            window.setLookAndFeel (&lookAndFeel);
+            window.setSize (300, 200);
+            window.addChildComponent (bubble);
+            bubble.setBounds (20, 20, 200, 40);
+            bubble.setText ("You are uncommonly curious!");
+            bubble.addChangeListener (&changes);
+        }
+
+        ~OrrelBubbleTest() override
+        {
+            bubble.removeChangeListener (&changes);
+            window.setLookAndFeel (nullptr);
+        }
+
+        int changesAfterPumping()
+        {
+            pumpMessages (20);
+            return changes.count;
+        }
+
+        orrel::OrrelLookAndFeel lookAndFeel;
+        juce::Component window;
+        orrel::OrrelBubble bubble { 0.99f };
+        ChangeCounter changes;
+    };
+}
+
+TEST_F (OrrelBubbleTest, StartsHiddenAndTransparentAndIgnoresAFadeOut)
+{
+    EXPECT_FALSE (bubble.isVisible());
+    EXPECT_EQ (bubble.getAlpha(), 0.0f);
+    EXPECT_TRUE (bubble.isAlwaysOnTop());
+
+    bubble.fadeOut();
+    EXPECT_FALSE (bubble.isVisible());
+    EXPECT_EQ (changesAfterPumping(), 0);
+}
+
+TEST_F (OrrelBubbleTest, FadesInOverAFewHundredMilliseconds)
+{
+    bubble.fadeIn();
+    EXPECT_TRUE (bubble.isVisible());
+    EXPECT_LT (bubble.getAlpha(), 1.0f);
+
+    pumpMessages (longerThanAFade);
+    EXPECT_EQ (bubble.getAlpha(), 1.0f);
+    EXPECT_EQ (changes.count, 1);
+}
+
+TEST_F (OrrelBubbleTest, HiddenOffScreenItHidesAtOnceAndComesBackLater)
+{
+    bubble.fadeIn();
+    pumpMessages (longerThanAFade);
+    ASSERT_EQ (changes.count, 1);
+
+    // Nothing is on screen here, as when the editor is closed.
+    bubble.fadeOut();
+    EXPECT_FALSE (bubble.isVisible());
+    EXPECT_EQ (bubble.getAlpha(), 0.0f);
+    EXPECT_EQ (changesAfterPumping(), 2);
+
+    bubble.fadeIn();
+    EXPECT_TRUE (bubble.isVisible());
+    pumpMessages (longerThanAFade);
+    EXPECT_EQ (bubble.getAlpha(), 1.0f);
+    EXPECT_EQ (changes.count, 3);
+}
+
+TEST_F (OrrelBubbleTest, HidingDuringAFadeInStopsIt)
+{
+    bubble.fadeIn();
+    pumpMessages (100);
+    bubble.fadeOut();
+    pumpMessages (longerThanAFade);
+
+    EXPECT_FALSE (bubble.isVisible());
+    EXPECT_EQ (bubble.getAlpha(), 0.0f);
+}
+
+TEST_F (OrrelBubbleTest, AClickDismissesIt)
+{
+    bubble.fadeIn();
+    pumpMessages (longerThanAFade);
+
+    bubble.mouseDown (clickOn (bubble));
+    EXPECT_FALSE (bubble.isVisible());
+    EXPECT_EQ (changesAfterPumping(), 2);
+}
+
+TEST_F (OrrelBubbleTest, RepaintsForEveryTextButOnlyForANewFont)
+{
+    bubble.fadeIn();
+    auto* repaints = new RepaintCounter();
+    bubble.setCachedComponentImage (repaints);
+    const auto before = repaints->count;
+
+    bubble.setText ("You are uncommonly curious!");
+    EXPECT_EQ (repaints->count, before + 1);
+
+    const juce::Font font (14.0f);
+    bubble.setFont (font);
+    EXPECT_EQ (repaints->count, before + 2);
+    bubble.setFont (font);
+    EXPECT_EQ (repaints->count, before + 2);
+
+    bubble.setCachedComponentImage (nullptr);
+}
+
+TEST_F (OrrelBubbleTest, PaintsAPaleRoundedBodyWithDarkText)
+{
+    bubble.setFont (juce::Font (14.0f));
+    const auto image = testing_support::paintInto (200, 40, [this] (juce::Graphics& g)
+                                                   { bubble.paint (g); });
+
+    EXPECT_TRUE (testing_support::coloursNear (image.getPixelAt (6, 20), 0xf2d2d2d2));
+    EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0) << "rounded corner";
+    EXPECT_LT (testing_support::darkestLevel (image, { 30, 5, 140, 30 }), 0x60);
+}
