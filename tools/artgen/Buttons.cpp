@@ -1,0 +1,114 @@
+#include "Buttons.h"
+
+#include "ButtonGlyphs.h"
+#include "Drawing.h"
+#include "Palette.h"
+#include "PathTools.h"
+
+namespace buttons
+{
+    namespace
+    {
+        struct Design
+        {
+            const char* name;
+            int width;
+            int height;
+            float scale; // the top-bar pictures are drawn at twice the size they are shown at
+            juce::Rectangle<float> key;
+            float corner;
+            float glyphSize; // side of the square the 24-unit glyph grid is mapped to
+            juce::Point<float> glyphCentre;
+            glyphs::Glyph glyph;
+            juce::Colour litColour;
+            bool hasLed;
+        };
+
+        // A letter centred on the glyph grid, as tall as a capital of the
+        // other pictograms.
+        glyphs::Glyph letter (const Fonts& fonts, const juce::String& text)
+        {
+            auto outline = paths::text (fonts.boldFont (20.0f), text);
+            outline.applyTransform (outline.getTransformToScaleToFit ({ 4.0f, 5.0f, 16.0f, 14.0f }, true, juce::Justification::centred));
+            return { outline };
+        }
+
+        std::vector<Design> designs (const Fonts& fonts)
+        {
+            const juce::Rectangle<float> presetArrowKey { 1.0f, 1.0f, 40.0f, 22.0f };
+            const juce::Rectangle<float> presetKey { 2.0f, 2.0f, 58.0f, 46.0f };
+            const juce::Rectangle<float> toolKey { 1.0f, 1.0f, 38.0f, 38.0f };
+            const juce::Rectangle<float> switchKey { 4.0f, 3.0f, 44.0f, 36.0f };
+            const juce::Rectangle<float> pageKey { 2.0f, 2.0f, 46.0f, 33.0f };
+            const juce::Rectangle<float> linkedPageKey { 1.0f, 1.0f, 46.0f, 33.0f };
+            const auto accent = palette::accent;
+
+            return {
+                { "prev_preset", 42, 24, 2.0f, presetArrowKey, 5.0f, 22.0f, presetArrowKey.getCentre(), glyphs::arrowUp(), accent, false },
+                { "next_preset", 42, 24, 2.0f, presetArrowKey, 5.0f, 22.0f, presetArrowKey.getCentre(), glyphs::arrowDown(), accent, false },
+                { "save", 62, 50, 2.0f, presetKey, 8.0f, 32.0f, presetKey.getCentre(), glyphs::save(), accent, false },
+                { "delete", 62, 50, 2.0f, presetKey, 8.0f, 32.0f, presetKey.getCentre(), glyphs::trash(), accent, false },
+                { "randomizer", 62, 50, 2.0f, presetKey, 8.0f, 32.0f, presetKey.getCentre(), glyphs::dice(), accent, false },
+                { "notifications", 40, 40, 2.0f, toolKey, 8.0f, 28.0f, toolKey.getCentre(), glyphs::bell(), accent, false },
+                { "options", 40, 40, 2.0f, toolKey, 8.0f, 28.0f, toolKey.getCentre(), glyphs::gear(), accent, false },
+                // An engaged bypass switches the effect off: it lights in the warning red.
+                { "bypass", 40, 40, 2.0f, toolKey, 8.0f, 28.0f, toolKey.getCentre(), glyphs::power(), palette::alert, false },
+                { "invert", 52, 43, 1.0f, switchKey, 5.0f, 22.0f, { 26.0f, 24.0f }, glyphs::invert(), accent, true },
+                { "sync", 52, 43, 1.0f, switchKey, 5.0f, 22.0f, { 26.0f, 24.0f }, glyphs::sync(), accent, true },
+                { "page_left", 50, 37, 1.0f, pageKey, 5.0f, 20.0f, pageKey.getCentre(), letter (fonts, "L"), accent, false },
+                { "page_right", 50, 37, 1.0f, pageKey, 5.0f, 20.0f, pageKey.getCentre(), letter (fonts, "R"), accent, false },
+                { "page_linked", 49, 34, 1.0f, linkedPageKey, 5.0f, 20.0f, linkedPageKey.getCentre(), glyphs::chain(), accent, false },
+            };
+        }
+
+        // The small lamp at the top of a switch.
+        void drawLed (juce::Graphics& g, const Design& design, bool lit)
+        {
+            const auto area = juce::Rectangle<float> (12.0f, 2.5f).withCentre ({ design.key.getCentreX(), design.key.getY() + 5.5f });
+            juce::Path lamp;
+            lamp.addRoundedRectangle (area, 1.25f);
+
+            if (lit)
+            {
+                drawing::glow (g, lamp, design.litColour.withAlpha (0.9f), 4);
+                g.setColour (design.litColour.brighter (0.4f));
+            }
+            else
+            {
+                g.setColour (palette::groove);
+            }
+
+            g.fillPath (lamp);
+        }
+
+        juce::Image drawButton (const Design& design, bool lit)
+        {
+            auto image = drawing::transparentImage (design.width, design.height);
+            juce::Graphics g (image);
+
+            drawing::key (g, design.key, design.corner, design.scale, lit);
+
+            if (design.hasLed)
+                drawLed (g, design, lit);
+
+            const auto area = juce::Rectangle<float> (design.glyphSize, design.glyphSize).withCentre (design.glyphCentre);
+            glyphs::Glyph placed;
+
+            for (auto& part : design.glyph)
+                placed.push_back (paths::placed (part, glyphs::grid, area));
+
+            drawing::keyGlyph (g, placed, design.scale, lit, design.litColour);
+            return image;
+        }
+    }
+
+    std::map<juce::String, Pair> drawAll (const Fonts& fonts)
+    {
+        std::map<juce::String, Pair> pairs;
+
+        for (auto& design : designs (fonts))
+            pairs[design.name] = { drawButton (design, false), drawButton (design, true) };
+
+        return pairs;
+    }
+}
