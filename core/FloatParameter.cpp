@@ -236,8 +236,12 @@ juce::String FloatParameter::getGainText() const
     return text + "dB";
 }
 
-juce::String FloatParameter::getText (float v, int) const
+juce::String FloatParameter::getText (float normalisedValue, int) const
 {
+    // Hosts may ask for the text of any number; the whole-number conversions
+    // below are only defined for values in 0..1.
+    const float v = std::isnan (normalisedValue) ? 0.0f : juce::jlimit (0.0f, 1.0f, normalisedValue);
+
     switch (getBaseIndex())
     {
         case rateL:
@@ -259,7 +263,7 @@ juce::String FloatParameter::getText (float v, int) const
         }
 
         case waveformL:
-            return v < 0.0f ? "NA" : getWaveform (v).name;
+            return normalisedValue < 0.0f ? "NA" : getWaveform (v).name;
 
         case invertL:
         case syncL:

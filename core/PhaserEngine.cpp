@@ -181,10 +181,12 @@ struct PhaserEngine::ChannelState
         return { f, h, feedbackRamp.getNextValue() };
     }
 
+    static float coefficientFor (int stage, const Coefficients& k) noexcept { return (stage & 1) != 0 ? k.odd : k.even; }
+
     float runStages (float s, const Coefficients& k, int from, int to) noexcept
     {
         for (int j = from; j < to; ++j)
-            s = stages[j].process (s, (j & 1) != 0 ? k.odd : k.even);
+            s = stages[j].process (s, coefficientFor (j, k));
 
         return s;
     }
@@ -238,9 +240,8 @@ void PhaserEngine::process (juce::AudioBuffer<float>& buffer, int numSamples) no
 
         for (int j = 0; j < shared; ++j)
         {
-            const bool isOdd = (j & 1) != 0;
-            sl = left.stages[j].process (sl, isOdd ? kl.odd : kl.even);
-            sr = right.stages[j].process (sr, isOdd ? kr.odd : kr.even);
+            sl = left.stages[j].process (sl, ChannelState::coefficientFor (j, kl));
+            sr = right.stages[j].process (sr, ChannelState::coefficientFor (j, kr));
         }
 
         l[i] = left.finishSample (left.runStages (sl, kl, shared, left.numStages));

@@ -8,6 +8,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <atomic>
+#include <limits>
 
 /** One complete stereo phaser: per channel a chain of 1 to 32 first-order
     all-pass stages swept by the channel's LFO, feedback from the chain's output

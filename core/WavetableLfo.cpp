@@ -9,7 +9,9 @@ namespace
 }
 
 WavetableLfo::WavetableLfo()
-    : smoothA (std::exp (-2.827433388230814)) // a 100 Hz cutoff at 44100 Hz
+    // Until a sample rate is given, the smoother barely smooths (its cutoff is
+    // 0.45 times the sample rate); setSampleRate() sets it to 100 Hz.
+    : smoothA (std::exp (-2.827433388230814))
     , smoothB (1.0 - smoothA)
     , random (juce::Time::currentTimeMillis())
 {
@@ -96,15 +98,20 @@ void WavetableLfo::setPhaseOffset (float newPhaseValue) noexcept
 
 void WavetableLfo::resetPhase() noexcept
 {
-    restartPending.store (true, relaxed);
+    // Released after the offset, so a block that sees the request sees the offset too.
+    restartPending.store (true, std::memory_order_release);
 }
 
 void WavetableLfo::startBlock() noexcept
 {
     blockIncrement = increment.load (relaxed);
 
-    if (restartPending.load (relaxed) && restartPending.exchange (false, relaxed))
-        phase = (float) getPhaseOffset();
+    const bool restart = restartPending.load (relaxed) && restartPending.exchange (false, std::memory_order_acquire);
+    blockPhaseOffset = getPhaseOffset();
+    blockPhaseValue = phaseValue.load (relaxed);
+
+    if (restart)
+        phase = (float) blockPhaseOffset;
 }
 
 float WavetableLfo::drawRandomValue() noexcept
@@ -138,13 +145,12 @@ float WavetableLfo::tick (int code) noexcept
     const float frac = phase - (float) i;
     phase += blockIncrement;
 
-    const int offset = getPhaseOffset();
     float value, start;
 
     if (code == randomCode)
     {
         value = tables[randomTable][i] * crossfade.getNextValue();
-        start = (1.0f - crossfade.current) * phaseValue.load (relaxed);
+        start = (1.0f - crossfade.current) * blockPhaseValue;
     }
     else
     {
@@ -155,7 +161,7 @@ float WavetableLfo::tick (int code) noexcept
                                    : sineTable];
         const float lerp = (1.0f - frac) * table[i] + frac * table[i + 1];
         value = falling ? -lerp : lerp;
-        start = falling ? -table[offset] : table[offset];
+        start = falling ? -table[blockPhaseOffset] : table[blockPhaseOffset];
     }
 
     const double smoothed = (double) value * smoothB + smoothA * smoothState;

@@ -67,6 +67,8 @@ private:
 
     float phase = 0.0f;
     float blockIncrement;
+    int blockPhaseOffset = 0;
+    float blockPhaseValue = 0.0f;
     std::atomic<float> increment;
     std::atomic<float> rate { 1.0f };
     std::atomic<double> sampleRate { 44100.0 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 using testing_support::FakePlayHead;
@@ -185,6 +186,82 @@ TEST (AudioBlock, LongHostBlocksAreSliced)
 //==============================================================================
 namespace
 {
+    // With a side synced, a reset restarts its LFOs from the block's first
+    // sample; the phase after the block tells whether that happened.
+    struct RestartWatch
+    {
+        RestartWatch (DriftwellAudioProcessor& processor, int blockSizeToUse)
+            : p (processor), blockSize (blockSizeToUse)
+        {
+        }
+
+        // The two LFOs of the engine that the page runs: on the linked page both
+        // follow the left side, on the others the left and the right side.
+        std::array<const WavetableLfo*, 2> lfos() const
+        {
+            auto& engine = p.page == DriftwellAudioProcessor::linkedPage ? p.linkedEngine : p.dualEngine;
+            return { &engine.getLfo (0), &engine.getLfo (1) };
+        }
+
+        std::array<int, 2> sides() const
+        {
+            return p.page == DriftwellAudioProcessor::linkedPage ? std::array<int, 2> { 0, 0 } : std::array<int, 2> { 0, 1 };
+        }
+
+        /** Moves the LFOs away from their restart point while stopped (the
+            retrigger pending since construction fires here). */
+        void warmUp (FakePlayHead& playHead, juce::AudioBuffer<float>& buffer)
+        {
+            playHead.set (0.0, false);
+
+            for (int i = 0; i < 3; ++i)
+                run (buffer);
+        }
+
+        void run (juce::AudioBuffer<float>& buffer)
+        {
+            buffer.clear();
+            juce::MidiBuffer midi;
+            p.processBlock (buffer, midi);
+        }
+
+        /** Processes one block and tells, per LFO, whether it restarted. */
+        std::array<bool, 2> process (juce::AudioBuffer<float>& buffer)
+        {
+            std::array<float, 2> before {};
+
+            for (size_t i = 0; i < 2; ++i)
+                before[i] = lfos()[i]->getPhase();
+
+            run (buffer);
+
+            // 0.5 Hz ("1 BAR" at 120 BPM) is 1024 / 88200 table steps per
+            // sample; float accumulation over long blocks drifts by a step or so.
+            const float advance = (float) blockSize * 1024.0f / 88200.0f;
+            const float tolerance = 2.0f;
+            std::array<bool, 2> restarted {};
+
+            for (size_t i = 0; i < 2; ++i)
+            {
+                const float carriedOn = std::fmod (before[i] + advance, 1024.0f);
+                EXPECT_GT (std::abs (carriedOn - advance), 2.0f * tolerance) << "cannot tell a restart from carrying on";
+                restarted[i] = std::abs (lfos()[i]->getPhase() - advance) < tolerance;
+            }
+
+            return restarted;
+        }
+
+        DriftwellAudioProcessor& p;
+        const int blockSize;
+    };
+
+    // Synced sides run "1 BAR" at 120 BPM, free-running ones 0.5 Hz: every LFO moves alike.
+    void runAllLfosAtHalfAHertz (DriftwellAudioProcessor& p)
+    {
+        for (int side = 0; side < 2; ++side)
+            p.rateParam[side]->setValue (p.syncParam[side]->getValue() > 0.5f ? 0.25f : std::log (50.0f) / std::log (5000.0f));
+    }
+
     struct Block
     {
         double ppq;
@@ -197,27 +274,26 @@ namespace
     {
         const char* name;
         int blockSize;
+        bool syncL, syncR;
         std::vector<Block> blocks;
     };
 
-    // With Sync L on, a reset restarts the left LFOs from the block's first
-    // sample; the phase after the block tells whether that happened.
-    void runTransportCase (const TransportCase& c)
+    void runTransportCase (const TransportCase& c, int page)
     {
         auto p = makeProcessor (44100.0, 512);
+        p->page = page;
         FakePlayHead playHead;
         p->setPlayHead (&playHead);
-        p->syncParam[0]->setValue (1.0f);
+        p->syncParam[0]->setValue (c.syncL ? 1.0f : 0.0f);
+        p->syncParam[1]->setValue (c.syncR ? 1.0f : 0.0f);
 
+        runAllLfosAtHalfAHertz (*p);
+
+        RestartWatch watch (*p, c.blockSize);
         const double quartersPerBlock = c.blockSize / 44100.0 * 2.0;
         juce::AudioBuffer<float> buffer (2, c.blockSize);
 
-        // Warm up while stopped, so the LFO has moved away from its restart point
-        // (the retrigger pending since construction fires here).
-        playHead.set (0.0, false);
-
-        for (int i = 0; i < 3; ++i)
-            process (*p, buffer);
+        watch.warmUp (playHead, buffer);
 
         double ppq = 0.0;
 
@@ -226,20 +302,12 @@ namespace
             const auto& block = c.blocks[i];
             ppq = block.ppq < 0.0 ? ppq + quartersPerBlock : block.ppq;
             playHead.set (ppq, block.playing, 120.0, block.looping, 0.0);
+            const auto restarted = watch.process (buffer);
+            const bool synced[] { c.syncL, c.syncR };
 
-            const float before = p->linkedEngine.getLfo (0).getPhase();
-            buffer.clear();
-            process (*p, buffer);
-            const float after = p->linkedEngine.getLfo (0).getPhase();
-
-            // 0.5 Hz ("1 BAR" at 120 BPM) is 1024 / 88200 table steps per sample.
-            const float advance = (float) c.blockSize * 1024.0f / 88200.0f;
-            // Float accumulation over long blocks drifts by a step or so.
-            const float tolerance = 2.0f;
-            const float carriedOn = std::fmod (before + advance, 1024.0f);
-            ASSERT_GT (std::abs (carriedOn - advance), 2.0f * tolerance) << c.name << ": block " << i << " cannot tell";
-            const bool restarted = std::abs (after - advance) < tolerance;
-            EXPECT_EQ (restarted, block.expectReset) << c.name << ", block " << i << " at " << ppq;
+            for (size_t lfo = 0; lfo < 2; ++lfo)
+                EXPECT_EQ (restarted[lfo], block.expectReset && synced[watch.sides()[lfo]])
+                    << c.name << ", page " << page << ", block " << i << " at " << ppq << ", LFO " << lfo;
         }
     }
 }
@@ -249,15 +317,39 @@ TEST (AudioBlock, TransportRetriggerAndJumps)
     constexpr double next = -1.0; // where the previous block ended
 
     const TransportCase cases[] {
-        { "start after a stop at the same place", 512, { { 8.0, false, false }, { 8.0, false, false }, { 8.0, true, true }, { next, true, false }, { next, true, false } } },
-        { "jumps while playing", 512, { { 0.0, true, true }, { next, true, false }, { 10.0, true, true }, { next, true, false }, { 4.0, true, true }, { next, true, false }, { 5.0, true, true } } },
-        { "small steps are normal playback", 512, { { 0.0, true, true }, { 0.4, true, false }, { 0.8, true, false } } },
-        { "loop wraps do not reset", 512, { { 3.9, true, false, true }, { next, true, false, true }, { 0.0, true, false, true } } },
-        { "long offline blocks are not jumps", 30000, { { 0.0, true, true }, { next, true, false }, { next, true, false }, { next, true, false } } },
+        { "start after a stop at the same place", 512, true, true, { { 8.0, false, false }, { 8.0, false, false }, { 8.0, true, true }, { next, true, false }, { next, true, false } } },
+        { "jumps while playing", 512, true, false, { { 0.0, true, true }, { next, true, false }, { 10.0, true, true }, { next, true, false }, { 4.0, true, true }, { next, true, false }, { 5.0, true, true } } },
+        { "jumps reset the right side alone", 512, false, true, { { 0.0, true, true }, { next, true, false }, { 10.0, true, true }, { 4.0, true, true } } },
+        { "small steps are normal playback", 512, true, true, { { 0.0, true, true }, { 0.4, true, false }, { 0.8, true, false } } },
+        { "loop wraps do not reset", 512, true, true, { { 3.9, true, false, true }, { next, true, false, true }, { 0.0, true, false, true } } },
+        { "long offline blocks are not jumps", 30000, true, true, { { 0.0, true, true }, { next, true, false }, { next, true, false }, { next, true, false } } },
     };
 
     for (const auto& c : cases)
-        runTransportCase (c);
+        for (int page : { DriftwellAudioProcessor::linkedPage, 0 })
+            runTransportCase (c, page);
+}
+
+TEST (AudioBlock, RetriggerCountsDownFromTheLoopStart)
+{
+    // Playing a loop from 1.0 with the loop starting at 0: one quarter note
+    // (22050 samples at 120 BPM) to count down, so the reset comes in the 44th
+    // block of 512, the first that starts 512 samples or less before it.
+    auto p = makeProcessor (44100.0, 512);
+    FakePlayHead playHead;
+    p->setPlayHead (&playHead);
+    p->syncParam[0]->setValue (1.0f);
+    runAllLfosAtHalfAHertz (*p);
+
+    RestartWatch watch (*p, 512);
+    juce::AudioBuffer<float> buffer (2, 512);
+    watch.warmUp (playHead, buffer);
+
+    for (int block = 0; block < 50; ++block)
+    {
+        playHead.set (1.0 + block * 512.0 / 22050.0, true, 120.0, true, 0.0);
+        EXPECT_EQ (watch.process (buffer)[0], block == 43) << "block " << block;
+    }
 }
 
 TEST (AudioBlock, NoPlayHeadKeepsTheLastTransport)

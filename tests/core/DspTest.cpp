@@ -14,17 +14,45 @@ namespace
 {
     //==============================================================================
     // A straightforward per-sample phaser channel, written from the algorithm
-    // rather than from the engine's code: a sine LFO, the 9 ms restarting ramp,
-    // the coefficient sweep, feedback, the all-pass chain and the saturator.
+    // rather than from the engine's code: the LFO's one-cycle table for the
+    // chosen shape with its 100 Hz smoother, the 9 ms restarting ramp, the
+    // coefficient sweep, the depth and feedback ramps, the all-pass chain and
+    // the saturator.
     struct ReferenceChannel
     {
-        explicit ReferenceChannel (double rate)
+        ReferenceChannel (double rate, int shapeCode)
             : sampleRate (rate),
               lfoRampLength ((int) std::floor (rate * 0.009)),
-              smoothA (std::exp (100.0 / rate * -6.283185307179586))
+              smoothA (std::exp (100.0 / rate * -6.283185307179586)),
+              falling (shapeCode == 7)
         {
-            for (int k = 0; k <= 1024; ++k)
-                sine[(size_t) k] = (float) std::sin (k / 1024.0 * 8.0 * std::atan (1.0));
+            for (int k = 0; k < 1024; ++k)
+            {
+                const float triangle = k < 256   ? (float) k / 256.0f
+                                       : k < 512 ? (float) (512 - k) / 256.0f
+                                       : k < 768 ? -(float) (k - 512) / 256.0f
+                                                 : -(float) (1024 - k) / 256.0f;
+
+                switch (shapeCode)
+                {
+                    case 1: table[(size_t) k] = triangle; break;
+                    case 2:
+                    case 7: table[(size_t) k] = (float) k / 1023.0f * 2.0f - 1.0f; break;
+                    case 3: table[(size_t) k] = k < 512 ? 1.0f : -1.0f; break;
+                    default: table[(size_t) k] = (float) std::sin (k / 1024.0 * 8.0 * std::atan (1.0)); break;
+                }
+            }
+
+            table[1024] = shapeCode == 0 ? (float) std::sin (8.0 * std::atan (1.0)) : 0.0f;
+
+            for (auto* ramp : { &depthRamp, &feedbackRamp })
+                ramp->reset ((int) std::floor (rate * 0.01));
+        }
+
+        void settle (float depth, float feedback)
+        {
+            depthRamp.target = depthRamp.current = depth;
+            feedbackRamp.target = feedbackRamp.current = feedback;
         }
 
         float lfoTick()
@@ -35,7 +63,11 @@ namespace
             const int i = (int) phase;
             const float frac = phase - (float) i;
             phase += increment;
-            const float value = (1.0f - frac) * sine[(size_t) i] + frac * sine[(size_t) i + 1];
+            float value = (1.0f - frac) * table[(size_t) i] + frac * table[(size_t) i + 1];
+
+            if (falling)
+                value = -value;
+
             smoothState = (double) value * (1.0 - smoothA) + smoothA * smoothState;
             return ((float) smoothState + 1.0f) * 0.5f;
         }
@@ -60,16 +92,16 @@ namespace
 
             const float b = lfoCountdown > 0 ? lfoCurrent : lfoTarget;
             const float w = (float) ((double) (b * 17920.0f + 80.0f) / sampleRate);
-            const float f = (float) ((1.0 - w) / (1.0 + w)) * depth;
+            const float f = (float) ((1.0 - w) / (1.0 + w)) * depthRamp.getNextValue();
             float h = f;
 
             if (inverted)
             {
                 const float w2 = (float) ((double) (15000.0f - b * 14880.0f) / sampleRate);
-                h = (float) ((1.0 - w2) / (1.0 + w2) * (double) depth);
+                h = (float) ((1.0 - w2) / (1.0 + w2) * (double) depthRamp.current);
             }
 
-            float s = input + feedback * lastOut;
+            float s = input + feedbackRamp.getNextValue() * lastOut;
 
             for (int j = 0; j < stages; ++j)
             {
@@ -89,11 +121,13 @@ namespace
         double sampleRate;
         int lfoRampLength;
         double smoothA, smoothState = 0.0;
-        std::array<float, 1025> sine {};
+        bool falling;
+        std::array<float, 1025> table {};
         float phase = 0.0f, increment = 1.0f / 44100.0f * 1024.0f;
         float lfoCurrent = 0.01f, lfoTarget = 0.01f, lfoStep = 0.0f;
         int lfoCountdown = 0;
-        float depth = 1.0f, feedback = 0.0f, lastOut = 0.0f;
+        LinearRamp depthRamp, feedbackRamp;
+        float lastOut = 0.0f;
         bool inverted = false;
         int stages = 16;
         std::array<float, 32> previousOutput {}, previousInput {};
@@ -205,13 +239,12 @@ TEST (WavetableLfo, TempoSyncChangeChecks)
     lfo.setTempoSync (120.0f, 4.0f);
     EXPECT_FLOAT_EQ (lfo.getRate(), 2.0f);
 
-    // A free rate replaces the tempo, so the same tempo applies again afterwards.
-    lfo.setRate (0.5f);
-    lfo.setTempoSync (120.0f, 4.0f);
-    EXPECT_FLOAT_EQ (lfo.getRate(), 2.0f);
+    lfo.setTempoSync (0.0f, 4.0f);
+    EXPECT_EQ (lfo.getRate(), WavetableLfo::minimumRate);
 
-    // The same pair twice in a row changes nothing, even after a phase reset.
-    lfo.resetPhase();
+    // A free rate replaces the tempo, so the same tempo applies again afterwards.
+    lfo.setTempoSync (120.0f, 4.0f);
+    lfo.setRate (0.5f);
     lfo.setTempoSync (120.0f, 4.0f);
     EXPECT_FLOAT_EQ (lfo.getRate(), 2.0f);
 }
@@ -275,15 +308,16 @@ TEST (PhaserEngine, MatchesStraightforwardComputation)
 {
     struct Case
     {
-        int stagesL, stagesR;
+        int stagesL, stagesR, codeL, codeR;
         float feedback, depth;
         bool invertL;
+        float laterFeedback, laterDepth; // set after the first block; they ramp
     };
 
     const Case cases[] {
-        { 16, 16, 0.0f, 1.0f, false },
-        { 7, 32, 0.6f, 0.8f, true },
-        { 1, 2, -0.99f, 0.3f, true },
+        { 16, 16, 0, 0, 0.0f, 1.0f, false, 0.0f, 1.0f },
+        { 7, 32, 1, 3, 0.6f, 0.8f, true, -0.5f, 0.2f },
+        { 1, 2, 2, 7, -0.99f, 0.3f, true, 0.99f, 1.0f },
     };
 
     for (const auto& c : cases)
@@ -292,19 +326,20 @@ TEST (PhaserEngine, MatchesStraightforwardComputation)
         PhaserEngine engine;
         engine.setStages (0, c.stagesL);
         engine.setStages (1, c.stagesR);
+        engine.setShape (0, c.codeL);
+        engine.setShape (1, c.codeR);
         engine.setFeedback (PhaserEngine::bothChannels, c.feedback);
         engine.setDepth (PhaserEngine::bothChannels, c.depth);
         engine.setInvert (0, c.invertL);
         engine.setRate (PhaserEngine::bothChannels, 3.0f);
         engine.prepare (rate);
 
-        ReferenceChannel left (rate), right (rate);
+        ReferenceChannel left (rate, c.codeL), right (rate, c.codeR);
 
         for (auto* ref : { &left, &right })
         {
             ref->increment = 3.0f / (float) rate * 1024.0f;
-            ref->depth = c.depth;
-            ref->feedback = c.feedback;
+            ref->settle (c.depth, c.feedback);
         }
 
         left.stages = c.stagesL;
@@ -313,19 +348,30 @@ TEST (PhaserEngine, MatchesStraightforwardComputation)
 
         // Several blocks, so block boundaries are covered too.
         auto buffer = impulse (8192);
+        auto input = impulse (8192);
 
         for (int start = 0; start < 8192; start += 1024)
         {
+            if (start == 1024)
+            {
+                engine.setFeedback (PhaserEngine::bothChannels, c.laterFeedback);
+                engine.setDepth (PhaserEngine::bothChannels, c.laterDepth);
+
+                for (auto* ref : { &left, &right })
+                {
+                    ref->feedbackRamp.setTarget (c.laterFeedback);
+                    ref->depthRamp.setTarget (c.laterDepth);
+                }
+            }
+
             juce::AudioBuffer<float> block (buffer.getArrayOfWritePointers(), 2, start, 1024);
             engine.process (block, 1024);
-        }
 
-        auto input = impulse (8192);
-
-        for (int i = 0; i < 8192; ++i)
-        {
-            ASSERT_NEAR (buffer.getSample (0, i), left.process (input.getSample (0, i)), 1e-6f) << "left, sample " << i;
-            ASSERT_NEAR (buffer.getSample (1, i), right.process (input.getSample (1, i)), 1e-6f) << "right, sample " << i;
+            for (int i = start; i < start + 1024; ++i)
+            {
+                ASSERT_EQ (buffer.getSample (0, i), left.process (input.getSample (0, i))) << "left, sample " << i;
+                ASSERT_EQ (buffer.getSample (1, i), right.process (input.getSample (1, i))) << "right, sample " << i;
+            }
         }
     }
 }
@@ -360,8 +406,9 @@ TEST (PhaserEngine, StagesResumeTheirStateWhenTheCountGrows)
     engine.setDepth (PhaserEngine::bothChannels, 1.0f);
     engine.prepare (44100.0);
 
-    ReferenceChannel reference (44100.0);
+    ReferenceChannel reference (44100.0, 0);
     reference.stages = 8;
+    reference.settle (1.0f, 0.0f);
 
     juce::Random random (7);
     const int counts[] { 8, 4, 8 };
@@ -381,7 +428,7 @@ TEST (PhaserEngine, StagesResumeTheirStateWhenTheCountGrows)
         engine.process (buffer, 300);
 
         for (int i = 0; i < 300; ++i)
-            ASSERT_NEAR (buffer.getSample (0, i), reference.process (input.getSample (0, i)), 1e-6f) << count << " stages, sample " << i;
+            ASSERT_EQ (buffer.getSample (0, i), reference.process (input.getSample (0, i))) << count << " stages, sample " << i;
     }
 }
 

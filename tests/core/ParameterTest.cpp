@@ -65,6 +65,8 @@ TEST (FloatParameter, TextsForValues)
         { Index::waveformL, 0.8f, "Ramp Down" },
         { Index::waveformR, 1.0f, "Random" },
         { Index::waveformL, -0.1f, "NA" },
+        { Index::depthL, 3.0e9f, "100%" }, // hosts may ask about any number
+        { Index::stagesL, std::numeric_limits<float>::quiet_NaN(), "1" },
         { Index::invertL, 0.5f, "on" },
         { Index::syncR, 0.49f, "off" },
         { Index::bypass, 1.0f, "off" },
@@ -91,6 +93,8 @@ TEST (FloatParameter, MixGainsAndTheirTexts)
         { 1.0f, 2.0f, "+6.0dB" },
         { 0.36f, 0.25f, "-12.0dB" },
         { 0.51f, 0.5017f, "-6.0dB" },
+        { 0.5068f, 0.4955f, "-6.0dB" }, // -6.1 is shown as -6.0
+        { 0.503f, 0.4880f, "-6.2dB" },
     };
 
     for (const auto& c : cases)
@@ -99,6 +103,10 @@ TEST (FloatParameter, MixGainsAndTheirTexts)
         EXPECT_NEAR (p->dryGain.getRequestedTarget(), c.gain, 1e-3f) << c.value;
         EXPECT_EQ (p->dryParam->getCurrentValueAsText(), c.text) << c.value;
     }
+
+    // The text shows the gain the ramp heads for, whatever value is asked about.
+    p->wetParam->setValue (0.72f);
+    EXPECT_EQ (p->wetParam->getText (0.0f, 100), "0.0dB");
 }
 
 TEST (FloatParameter, ValuesForTexts)
@@ -258,6 +266,36 @@ TEST (FloatParameter, SyncOffBringsBackTheFreeRate)
     p->processBlock (buffer, midi);
     EXPECT_FLOAT_EQ (p->linkedEngine.getLfo (0).getRate(), 2.0f);
 
-    // The right side's sync leaves the left alone.
+    // The left side's sync leaves the right alone.
     EXPECT_NEAR (p->dualEngine.getLfo (1).getRate(), 0.0841f, 1e-4f);
+}
+
+TEST (FloatParameter, RateTextsFollowTheirOwnSide)
+{
+    auto p = makeProcessor();
+    juce::AudioBuffer<float> buffer (2, 64);
+    juce::MidiBuffer midi;
+
+    p->rateParam[0]->setValue (1.0f);
+    p->rateParam[1]->setValue (0.0f);
+    EXPECT_EQ (p->rateParam[0]->getCurrentValueAsText(), "50.00Hz");
+    EXPECT_EQ (p->rateParam[1]->getCurrentValueAsText(), "0.01Hz");
+
+    // Synced at 120 BPM, Rate R at 0.5 is "1/4": 2 Hz on the right channel of
+    // the dual engine only.
+    p->rateParam[1]->setValue (0.5f);
+    p->syncParam[1]->setValue (1.0f);
+    EXPECT_EQ (p->rateParam[1]->getCurrentValueAsText(), "1/4");
+    EXPECT_EQ (p->rateParam[0]->getCurrentValueAsText(), "50.00Hz");
+
+    buffer.clear();
+    p->processBlock (buffer, midi);
+    EXPECT_FLOAT_EQ (p->dualEngine.getLfo (1).getRate(), 2.0f);
+    EXPECT_NEAR (p->dualEngine.getLfo (0).getRate(), 50.0f, 1e-4f);
+    EXPECT_NEAR (p->linkedEngine.getLfo (1).getRate(), 50.0f, 1e-4f);
+
+    // A rate of 100 Hz or more is shown with one decimal.
+    p->syncParam[1]->setValue (0.0f);
+    p->dualEngine.setRate (1, 123.46f);
+    EXPECT_EQ (p->rateParam[1]->getCurrentValueAsText(), "123.5Hz");
 }

@@ -109,6 +109,16 @@ TEST (DriftwellAudioProcessor, PrepareToPlay)
         // The rates are re-pushed, not changed.
         EXPECT_EQ (p.rateParam[0]->getValue(), 0.25f);
         EXPECT_EQ (p.rateParam[1]->getValue(), 0.75f);
+
+        // Unprepared engines keep running their LFOs at the construction rate of 44100 Hz.
+        const auto& lfo = p.linkedEngine.getLfo (0);
+        const float before = lfo.getPhase();
+        juce::AudioBuffer<float> buffer (2, 100);
+        buffer.clear();
+        juce::MidiBuffer midi;
+        p.processBlock (buffer, midi);
+        const double engineRate = c.prepared ? c.expectedRate : 44100.0;
+        EXPECT_NEAR (lfo.getPhase() - before, 100.0 * lfo.getRate() / engineRate * 1024.0, 1e-4) << c.rate;
     }
 }
 

@@ -90,14 +90,26 @@ int main (int argc, char** argv)
 
     {
         const juce::ScopedJuceInitialiser_GUI juce;
-        DriftwellAudioProcessor processor;
-        PlayHead playHead;
-        processor.setPlayHead (&playHead);
-        processor.prepareToPlay (48000.0, 512);
 
-        std::thread audioThread ([&] { runAudioThread (processor, playHead, allocateOnPurpose); });
-        audioThread.join();
-        processor.releaseResources();
+        // Stereo in and out, then mono in and stereo out (the work-buffer road).
+        for (const auto& input : { juce::AudioChannelSet::stereo(), juce::AudioChannelSet::mono() })
+        {
+            DriftwellAudioProcessor processor;
+            juce::AudioProcessor::BusesLayout layout;
+            layout.inputBuses.add (input);
+            layout.outputBuses.add (juce::AudioChannelSet::stereo());
+
+            if (! processor.setBusesLayout (layout))
+                return 1;
+
+            PlayHead playHead;
+            processor.setPlayHead (&playHead);
+            processor.prepareToPlay (48000.0, 512);
+
+            std::thread audioThread ([&] { runAudioThread (processor, playHead, allocateOnPurpose); });
+            audioThread.join();
+            processor.releaseResources();
+        }
     }
 
     root.deleteRecursively();
