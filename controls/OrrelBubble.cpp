@@ -52,8 +52,12 @@ namespace orrel
         else
         {
             // Hidden without a fade, the bubble ends as transparent as a new
-            // one, so that the next fade-in starts from nothing.
-            animator.cancelAnimation (this, false);
+            // one, so that the next fade-in starts from nothing. A fade-in still
+            // running stops here; a fade-out already under way (the bubble is
+            // hidden then) runs to its end.
+            if (isVisible())
+                animator.cancelAnimation (this, false);
+
             setAlpha (0.0f);
         }
 

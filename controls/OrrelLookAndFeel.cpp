@@ -2,6 +2,9 @@
 
 #include <Driftwell2Resources.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace orrel
 {
     namespace
@@ -50,7 +53,7 @@ namespace orrel
         };
 
         // Combo boxes of these names use the larger font.
-        const juce::StringArray largeFontComboBoxNames { "SpringType", "NoiseType", "Type", "MaterialSwitch" };
+        constexpr const char* largeFontComboBoxNames[] { "SpringType", "NoiseType", "Type", "MaterialSwitch" };
 
         juce::Font fontFrom (const juce::Typeface::Ptr& typeface, float height, float kerning = 0.0f)
         {
@@ -118,7 +121,9 @@ namespace orrel
 
     juce::Font OrrelLookAndFeel::getComboBoxFont (juce::ComboBox& box)
     {
-        const auto isLarge = largeFontComboBoxNames.contains (box.getName());
+        const auto name = box.getName();
+        const auto isLarge = std::any_of (std::begin (largeFontComboBoxNames), std::end (largeFontComboBoxNames), [&] (const char* large)
+                                          { return name == large; });
         return fontFrom (getRegularTypeface(), isLarge ? 16.0f : 14.0f, 0.01f);
     }
 

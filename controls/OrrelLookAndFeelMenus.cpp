@@ -7,6 +7,9 @@ namespace orrel
         // Outline of every menu window: the light grey of the bubbles' outline.
         constexpr juce::uint32 menuOutlineArgb = 0x73969696;
 
+        // Opacity of everything an inactive menu item draws after its highlight.
+        constexpr float inactiveOpacity = 0.3f;
+
         juce::Component* ancestor (juce::Component* component, int levels)
         {
             for (int i = 0; i < levels && component != nullptr; ++i)
@@ -96,21 +99,23 @@ namespace orrel
             colour = findColour (juce::PopupMenu::highlightedTextColourId);
         }
 
-        // An inactive item keeps its full highlight but shows its content,
-        // icon included, at 30 % opacity.
-        if (! isActive)
-            g.beginTransparencyLayer (0.3f);
-
         g.setColour (colour);
+
+        // An inactive item keeps its full highlight but draws its content at
+        // 30 % opacity, which replaces the text colour's own alpha.
+        if (! isActive)
+            g.setOpacity (inactiveOpacity);
 
         const auto iconColumn = juce::jmin (rw, rh);
 
         if (icon != nullptr)
         {
+            // A drawable paints in its own colours, out of reach of the
+            // graphics opacity: below 1 it is drawn through a layer instead.
             icon->drawWithin (g,
                               { rx + 8.0f, ry + 4.0f, juce::jmax (iconColumn - 8.0f, 0.0f), juce::jmax (rh - 8.0f, 0.0f) },
                               juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize,
-                              1.0f);
+                              isActive ? 1.0f : inactiveOpacity);
         }
         else if (isTicked)
         {
@@ -155,9 +160,6 @@ namespace orrel
             g.setFont (shortcutFont);
             g.drawText (shortcutKeyText, juce::Rectangle<float> (textX, ry + 1.0f, textWidth, rh), juce::Justification::centredRight, true);
         }
-
-        if (! isActive)
-            g.endTransparencyLayer();
     }
 
     void OrrelLookAndFeel::drawPopupMenuSectionHeader (juce::Graphics& g, const juce::Rectangle<int>& area, const juce::String& sectionName)

@@ -3,15 +3,17 @@
 #include <Driftwell2Resources.h>
 #include <core/Constants.h>
 
+#include <string_view>
+
 namespace orrel
 {
     namespace
     {
         // The library serves several of the maker's products; a few of them
         // draw some details differently.
-        bool isProduct (const char* name)
+        bool isProduct (std::string_view name)
         {
-            return juce::String (driftwell::productName) == name;
+            return name == driftwell::productName;
         }
 
         constexpr float tooltipCornerSize = 3.0f;

@@ -1,3 +1,4 @@
+#include "OnScreenSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@ int main (int argc, char** argv)
     const auto root = juce::File::createTempFile ("driftwell2-tests");
     root.createDirectory();
     setenv ("XDG_DATA_HOME", root.getFullPathName().toRawUTF8(), 1);
+
+    // Before the framework first opens the display, which it may do in any test.
+    testing_support::prepareDisplayForWindows();
 
     int result = 0;
     {

@@ -1,6 +1,9 @@
 #include <controls/OrrelLookAndFeel.h>
+#include <core/DriftwellAudioProcessor.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -92,6 +95,57 @@ namespace
 
         return {};
     }
+
+    /** A renderer that keeps every font it is given, glyph runs included. */
+    struct FontRecorder : juce::LowLevelGraphicsSoftwareRenderer
+    {
+        using juce::LowLevelGraphicsSoftwareRenderer::LowLevelGraphicsSoftwareRenderer;
+
+        void setFont (const juce::Font& font) override
+        {
+            fonts.add (font);
+            juce::LowLevelGraphicsSoftwareRenderer::setFont (font);
+        }
+
+        juce::Array<juce::Font> fonts;
+    };
+
+    struct DrawnFontCase
+    {
+        const char* what;
+        std::function<void (OrrelLookAndFeel&, juce::Graphics&)> draw;
+        Face face;
+        /** Height and kerning of the last font set, the one the text ends in. */
+        float height;
+        float kerning;
+    };
+
+    const DrawnFontCase drawnFontCases[] {
+        { "menu section header", [] (OrrelLookAndFeel& lookAndFeel, juce::Graphics& g)
+          { lookAndFeel.drawPopupMenuSectionHeader (g, { 0, 0, 200, 30 }, "Presets"); },
+          Face::bold,
+          16.0f,
+          0.0f },
+        { "menu item shortcut", [] (OrrelLookAndFeel& lookAndFeel, juce::Graphics& g)
+          { lookAndFeel.drawPopupMenuItem (g, { 0, 0, 200, 24 }, false, true, false, false, false, "Save", "Ctrl+S", nullptr, nullptr); },
+          Face::regular,
+          12.0f,
+          0.01f },
+        { "toggle text", [] (OrrelLookAndFeel& lookAndFeel, juce::Graphics& g)
+          {
+              juce::ToggleButton button ("Sync");
+              button.setSize (100, 20);
+              lookAndFeel.drawToggleButton (g, button, false, false);
+          },
+          Face::regular,
+          16.0f,
+          0.0f },
+        { "tooltip text", [] (OrrelLookAndFeel& lookAndFeel, juce::Graphics& g)
+          { lookAndFeel.drawTooltip (g, "Bypass", 140, 30); },
+          Face::regular,
+          16.0f,
+          0.01f },
+    };
 }
 
 TEST (LookAndFeelFonts, PicksFaceSizeAndKerningByComponent)
@@ -126,6 +180,34 @@ TEST (LookAndFeelFonts, PicksFaceSizeAndKerningByComponent)
             EXPECT_NEAR (font.getHeightInPoints(), fontCase.ownFont->getHeightInPoints(), 1.0e-3f);
 
         EXPECT_FLOAT_EQ (font.getExtraKerningFactor(), fontCase.kerning);
+    }
+}
+
+// Fonts made while drawing must come from the embedded faces too: one built by
+// family name would look the same only where Open Sans happens to be installed.
+TEST (LookAndFeelFonts, DrawingOverridesUseTheEmbeddedFaces)
+{
+    OrrelLookAndFeel lookAndFeel;
+
+    for (const auto& drawn : drawnFontCases)
+    {
+        SCOPED_TRACE (drawn.what);
+        juce::Image image (juce::Image::ARGB, 200, 40, true, juce::SoftwareImageType());
+        FontRecorder recorder (image);
+
+        {
+            juce::Graphics g (recorder);
+            drawn.draw (lookAndFeel, g);
+        }
+
+        ASSERT_FALSE (recorder.fonts.isEmpty());
+        const auto face = drawn.face == Face::bold ? OrrelLookAndFeel::getBoldTypeface() : OrrelLookAndFeel::getRegularTypeface();
+
+        for (const auto& font : recorder.fonts)
+            EXPECT_EQ (font.getTypefacePtr(), face);
+
+        EXPECT_FLOAT_EQ (recorder.fonts.getLast().getHeight(), drawn.height);
+        EXPECT_FLOAT_EQ (recorder.fonts.getLast().getExtraKerningFactor(), drawn.kerning);
     }
 }
 
@@ -197,6 +279,19 @@ TEST (LookAndFeelFonts, EveryInstanceSharesTheTwoEmbeddedFaces)
 TEST (LookAndFeelFonts, IsNeverTheFrameworkDefault)
 {
     OrrelLookAndFeel lookAndFeel;
-    EXPECT_NE (&juce::LookAndFeel::getDefaultLookAndFeel(), &lookAndFeel);
-    EXPECT_NE (juce::Font (14.0f).getTypefacePtr(), OrrelLookAndFeel::getRegularTypeface());
+    const DriftwellAudioProcessor processor;
+    auto& frameworkDefault = juce::LookAndFeel::getDefaultLookAndFeel();
+
+    ASSERT_NE (processor.lookAndFeel, nullptr);
+    EXPECT_NE (&frameworkDefault, &lookAndFeel);
+    EXPECT_NE (&frameworkDefault, processor.lookAndFeel.get());
+
+    // Nor was Open Sans made the default face: fonts naming no typeface keep the system's.
+    for (const auto& font : { juce::Font (14.0f), juce::Font (14.0f, juce::Font::bold) })
+    {
+        const auto typeface = font.getTypefacePtr();
+        EXPECT_NE (typeface, OrrelLookAndFeel::getRegularTypeface());
+        EXPECT_NE (typeface, OrrelLookAndFeel::getBoldTypeface());
+        EXPECT_NE (typeface->getName(), "Open Sans");
+    }
 }

@@ -1,7 +1,10 @@
 #include "PaintingSupport.h"
 
+#include <OnScreenSupport.h>
 #include <TestSupport.h>
 #include <controls/OrrelLookAndFeel.h>
+
+#include <optional>
 
 namespace
 {
@@ -32,6 +35,8 @@ namespace
         bool withIcon = false;
         juce::Point<int> probe {};
         juce::uint32 expected = 0;
+        /** A text colour passed by the caller, if any. */
+        std::optional<juce::uint32> callerColour {};
     };
 
     // Items are 200 x 24: the left column is 22 wide, the tick dot's centre
@@ -44,6 +49,10 @@ namespace
         { "highlighted tick in the highlighted text colour", false, true, true, true, false, false, { 17, 10 }, 0xff151515 },
         { "no tick dot beside an icon", false, true, false, true, false, true, { 17, 9 }, transparent },
         { "icon drawn", false, true, false, true, false, true, { 16, 12 }, 0xff00ff00 },
+        { "inactive tick at 30 %", false, false, false, true, false, false, { 17, 10 }, 0x4c202020 },
+        { "inactive tick: 30 % replaces a translucent caller colour's alpha", false, false, false, true, false, false, { 17, 10 }, 0x4c000000, 0x80000000 },
+        { "translucent caller colour kept on an active item", false, true, false, true, false, false, { 17, 10 }, 0x80000000, 0x80000000 },
+        { "inactive icon at 30 %", false, false, false, true, false, true, { 16, 12 }, 0x4c00ff00 },
         { "separator line", true, true, false, false, false, false, { 100, 12 }, 0x4c202020 },
         { "nothing else on a separator", true, true, true, true, false, false, { 8, 11 }, transparent },
     };
@@ -70,9 +79,23 @@ TEST (LookAndFeelMenus, DrawsItemsInTheirParts)
     for (const auto& item : itemCases)
     {
         SCOPED_TRACE (item.what);
-        const auto image = paintItem (lookAndFeel, item);
+        const juce::Colour callerColour (item.callerColour.value_or (0));
+        const auto image = paintItem (lookAndFeel, item, {}, {}, item.callerColour.has_value() ? &callerColour : nullptr);
         EXPECT_TRUE (coloursNear (image.getPixelAt (item.probe.x, item.probe.y), item.expected, 3));
     }
+}
+
+TEST (LookAndFeelMenus, MenuWindowIsOpaqueGreyWithATranslucentOutline)
+{
+    orrel::OrrelLookAndFeel lookAndFeel;
+
+    // Drawn one pixel in, so the outer half of the outline lands on bare pixels.
+    const auto image = paintInto (102, 62, [&] (juce::Graphics& g)
+                                  { g.setOrigin ({ 1, 1 }); lookAndFeel.drawPopupMenuBackground (g, 100, 60); });
+
+    EXPECT_TRUE (coloursNear (image.getPixelAt (50, 30), 0xffd2d2d2));
+    EXPECT_TRUE (coloursNear (image.getPixelAt (50, 0), 0x3a969696, 3)) << "half of the outline's 0x73 alpha";
+    EXPECT_TRUE (coloursNear (image.getPixelAt (0, 30), 0x3a969696, 3));
 }
 
 TEST (LookAndFeelMenus, InactiveItemsShowTheirTextFaded)

@@ -129,11 +129,18 @@ TEST (LookAndFeelButtons, PaintsBodiesAndTickMarks)
         int height;
         juce::Point<int> probe;
         juce::uint32 expected;
+        bool isHighlighted = false;
+        int connectedEdges = 0;
     };
 
     const ButtonCase cases[] {
         // The translucent grey at 90 %: alpha 0x80 x 0.9.
         { "text button body", false, false, 80, 24, { 8, 12 }, 0x73d2d2d2 },
+        // Each channel 0xd2 / 1.15, alpha kept.
+        { "highlighted body darkened by 0.15", false, false, 80, 24, { 8, 12 }, 0x73b6b6b6, true },
+        { "free corner rounded", false, false, 80, 24, { 0, 0 }, 0x00000000 },
+        { "corner at a connected edge square", false, false, 80, 24, { 0, 0 }, 0xff000000, false, juce::Button::ConnectedOnLeft },
+        { "corner away from the connected edge still rounded", false, false, 80, 24, { 79, 0 }, 0x00000000, false, juce::Button::ConnectedOnLeft },
         { "one pixel wide button has no body", false, false, 1, 24, { 0, 12 }, 0x00000000 },
         { "one pixel high button has no body", false, false, 80, 1, { 8, 0 }, 0x00000000 },
         { "ticked toggle shows the dot", true, true, 100, 20, { 7, 10 }, 0xff202020 },
@@ -152,10 +159,68 @@ TEST (LookAndFeelButtons, PaintsBodiesAndTickMarks)
         button.setLookAndFeel (&lookAndFeel);
         button.setSize (buttonCase.width, buttonCase.height);
         button.setToggleState (buttonCase.isOn, juce::dontSendNotification);
+        button.setConnectedEdges (buttonCase.connectedEdges);
+
+        if (buttonCase.isHighlighted)
+            button.setState (juce::Button::buttonOver);
 
         const auto image = paintComponent (button);
         EXPECT_TRUE (coloursNear (image.getPixelAt (buttonCase.probe.x, buttonCase.probe.y), buttonCase.expected, 4));
         button.setLookAndFeel (nullptr);
+    }
+}
+
+TEST (LookAndFeelButtons, TextColourFollowsTheToggleStateAndHalvesWhenDisabled)
+{
+    struct TextCase
+    {
+        const char* what;
+        bool isOn;
+        bool isEnabled;
+        juce::uint32 rgb;
+        float alpha;
+    };
+
+    const TextCase cases[] {
+        { "off", false, true, 0x00ff00, 1.0f },
+        { "on", true, true, 0xff0000, 1.0f },
+        { "disabled", false, false, 0x00ff00, 0.5f },
+    };
+
+    orrel::OrrelLookAndFeel lookAndFeel;
+
+    // The strongest text pixel: its colour is the text colour, its alpha the
+    // glyph's coverage times the colour's alpha.
+    const auto strongestPixel = [&] (const TextCase& textCase)
+    {
+        juce::TextButton button ("OK");
+        button.setSize (80, 24);
+        button.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff00ff00));
+        button.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffff0000));
+        button.setToggleState (textCase.isOn, juce::dontSendNotification);
+        button.setEnabled (textCase.isEnabled);
+
+        const auto image = paintInto (80, 24, [&] (juce::Graphics& g)
+                                      { lookAndFeel.drawButtonText (g, button, false, false); });
+        juce::Colour strongest;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (image.getPixelAt (x, y).getAlpha() > strongest.getAlpha())
+                    strongest = image.getPixelAt (x, y);
+
+        return strongest;
+    };
+
+    const auto fullStrength = (float) strongestPixel (cases[0]).getAlpha();
+    ASSERT_GT (fullStrength, 200.0f);
+
+    for (const auto& textCase : cases)
+    {
+        SCOPED_TRACE (textCase.what);
+        const auto pixel = strongestPixel (textCase);
+        EXPECT_TRUE (coloursNear (pixel.withAlpha ((juce::uint8) 0xff), 0xff000000 | textCase.rgb));
+        EXPECT_NEAR ((float) pixel.getAlpha(), fullStrength * textCase.alpha, 2.0f);
     }
 }
 

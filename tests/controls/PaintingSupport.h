@@ -8,13 +8,6 @@
 
 namespace testing_support
 {
-    /** True when the process has a display, which menus and on-screen windows
-        need; tests of them run under xvfb-run and are skipped elsewhere. */
-    inline bool hasDisplay()
-    {
-        return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
-    }
-
     /** Runs a drawing routine on a cleared ARGB image of the given size. */
     template <typename Drawing>
     juce::Image paintInto (int width, int height, Drawing&& drawing)

@@ -14,6 +14,21 @@ namespace
 
     using PanelTypes = ::testing::Types<orrel::OrrelTopBox, orrel::RoundedBox>;
     TYPED_TEST_SUITE (PanelTest, PanelTypes);
+
+    // What a 10 x 10 panel draws, done independently of the panel: it fills
+    // (1, 1, 8, 7), outlines (1, 1, 8, 8) in its lower-edge colour and then
+    // (1, 1, 8, 7) in its outline colour, all rounded by its corner size.
+    void drawSmallPanelShapes (juce::Graphics& g, const orrel::RoundedPanelStyle& style)
+    {
+        const auto corner = (float) style.cornerSize;
+
+        g.setColour (style.fillColour);
+        g.fillRoundedRectangle (1.0f, 1.0f, 8.0f, 7.0f, corner);
+        g.setColour (style.lowerEdgeColour);
+        g.drawRoundedRectangle (1.0f, 1.0f, 8.0f, 8.0f, corner, 1.0f);
+        g.setColour (style.outlineColour);
+        g.drawRoundedRectangle (1.0f, 1.0f, 8.0f, 7.0f, corner, 1.0f);
+    }
 }
 
 TYPED_TEST (PanelTest, DrawsFillOutlineAndLowerRim)
@@ -39,6 +54,33 @@ TYPED_TEST (PanelTest, DrawsFillOutlineAndLowerRim)
     EXPECT_EQ (rim.getGreen(), 0);
 
     EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0) << "rounded corner";
+}
+
+TYPED_TEST (PanelTest, SmallPanelDrawsItsThreeShapesAtItsCornerSize)
+{
+    for (const auto cornerSize : { 3, 2 })
+    {
+        SCOPED_TRACE (cornerSize);
+        TypeParam panel;
+        panel.setSize (10, 10);
+        panel.cornerSize = cornerSize;
+        panel.fillColour = juce::Colour (0xff00ff00);
+        panel.outlineColour = juce::Colour (0xffff0000);
+        panel.lowerEdgeColour = juce::Colour (0xff0000ff);
+
+        const auto expected = testing_support::paintInto (10, 10, [&] (juce::Graphics& g)
+                                                          { drawSmallPanelShapes (g, panel); });
+        const auto image = testing_support::paintComponent (panel);
+
+        int differentPixels = 0;
+
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                if (! coloursNear (image.getPixelAt (x, y), expected.getPixelAt (x, y).getARGB()))
+                    ++differentPixels;
+
+        EXPECT_EQ (differentPixels, 0);
+    }
 }
 
 TEST (OrrelTopBox, StartsWithTheTopBarLook)
