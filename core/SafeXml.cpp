@@ -13,6 +13,53 @@ namespace SafeXml
             return text.containsIgnoreCase ("<!DOCTYPE") || text.containsIgnoreCase ("<!ENTITY");
         }
 
+        // Well-formed UTF-8 as the standard defines it. The framework's own check
+        // lets overlong forms through, and its string functions then size a copy
+        // by the decoded characters but copy the longer bytes.
+        bool isWellFormedUtf8 (const char* text, size_t numBytes)
+        {
+            const auto* bytes = reinterpret_cast<const juce::uint8*> (text);
+            const auto* end = bytes + numBytes;
+
+            while (bytes < end)
+            {
+                const auto lead = *bytes++;
+
+                if (lead < 0x80)
+                    continue;
+
+                int numContinuations = 0;
+                juce::uint8 low = 0x80, high = 0xbf; // the allowed range of the first continuation byte
+
+                if (lead >= 0xc2 && lead <= 0xdf)
+                    numContinuations = 1;
+                else if (lead >= 0xe0 && lead <= 0xef)
+                    numContinuations = 2;
+                else if (lead >= 0xf0 && lead <= 0xf4)
+                    numContinuations = 3;
+                else
+                    return false;
+
+                if (lead == 0xe0)
+                    low = 0xa0;
+                else if (lead == 0xed)
+                    high = 0x9f;
+                else if (lead == 0xf0)
+                    low = 0x90;
+                else if (lead == 0xf4)
+                    high = 0x8f;
+
+                if (end - bytes < numContinuations || *bytes < low || *bytes > high)
+                    return false;
+
+                for (int i = 0; i < numContinuations; ++i)
+                    if ((*bytes++ & 0xc0) != 0x80)
+                        return false;
+            }
+
+            return true;
+        }
+
         // The framework's parser never gets past a processing instruction inside
         // an element's content, so only the XML declaration at the start is taken.
         bool hasProcessingInstructions (const juce::String& text)
@@ -25,20 +72,51 @@ namespace SafeXml
             return rest.contains ("<?");
         }
 
-        // The framework's parser steps one character past a hexadecimal character
-        // reference that the text's end cuts short, so each must close with ";".
-        bool hasUnclosedHexReference (const juce::String& text)
+        bool isNameStart (juce::juce_wchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'; }
+        bool isNameChar (juce::juce_wchar c) { return isNameStart (c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
+        bool isDecimalDigit (juce::juce_wchar c) { return c >= '0' && c <= '9'; }
+        bool isHexDigit (juce::juce_wchar c) { return juce::CharacterFunctions::getHexDigitValue (c) >= 0; }
+
+        // Steps over a reference after its "&": "name;", "#digits;" or
+        // "#xhexdigits;". False when it is none of these.
+        bool skipReference (juce::String::CharPointerType& p)
         {
-            for (int start = text.indexOfIgnoreCase ("&#x"); start >= 0; start = text.indexOfIgnoreCase (start + 3, "&#x"))
+            auto isPart = isNameChar;
+
+            if (*p == '#')
             {
-                auto p = text.getCharPointer() + (start + 3);
+                ++p;
+                isPart = isDecimalDigit;
 
-                while (juce::CharacterFunctions::getHexDigitValue (*p) >= 0)
+                if (*p == 'x' || *p == 'X')
+                {
                     ++p;
-
-                if (*p != ';')
-                    return true;
+                    isPart = isHexDigit;
+                }
             }
+            else if (! isNameStart (*p))
+            {
+                return false;
+            }
+
+            if (! isPart (*p))
+                return false;
+
+            while (isPart (*p))
+                ++p;
+
+            return *p == ';';
+        }
+
+        // The framework's parser takes an unknown entity name up to the next ";"
+        // whatever it holds and parses it again as markup, and it steps past the
+        // end of a hexadecimal reference that the text's end cuts short: every
+        // "&" must begin a well-formed reference.
+        bool hasMalformedReferences (const juce::String& text)
+        {
+            for (auto p = text.getCharPointer(); ! p.isEmpty();)
+                if (p.getAndAdvance() == '&' && ! skipReference (p))
+                    return true;
 
             return false;
         }
@@ -66,13 +144,13 @@ namespace SafeXml
     {
         // A string keeps the bytes it was made from, and the framework's string
         // functions step over a character by its first byte alone: malformed
-        // UTF-8 would make them read past the end. Counted as bytes, not characters.
+        // UTF-8 would make them read and write past the ends of their buffers.
         const auto numBytes = text.getCharPointer().sizeInBytes() - 1;
 
-        if (numBytes > (size_t) maxBytes || ! juce::CharPointer_UTF8::isValidString (text.toRawUTF8(), (int) numBytes))
+        if (numBytes > (size_t) maxBytes || ! isWellFormedUtf8 (text.toRawUTF8(), numBytes))
             return {};
 
-        if (declaresDtdOrEntities (text) || hasProcessingInstructions (text) || hasUnclosedHexReference (text)
+        if (declaresDtdOrEntities (text) || hasProcessingInstructions (text) || hasMalformedReferences (text)
             || hasTooManyElements (text))
             return {};
 

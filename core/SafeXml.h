@@ -6,11 +6,12 @@
 
 /** Reads XML that comes from outside the plug-in (host state, preset files, the
     clipboard, settings files) without trusting it. Every reader takes at most
-    maxBytes, parses from text (so no DTD or external entity is ever opened) and
-    refuses, before parsing, documents that declare a DTD or entities, hold
-    processing instructions other than the XML declaration or unclosed hexadecimal
-    character references, or hold more elements than maxElements. Each gives null for anything it refuses or
-    cannot parse.
+    maxBytes and parses from text, so no DTD or external entity is ever opened.
+    Before parsing it refuses what the framework's parser cannot read safely:
+    malformed UTF-8, DTDs and entity declarations, processing instructions other
+    than the XML declaration, an "&" that begins no well-formed reference, and
+    more elements than maxElements. Each gives null for anything it refuses or cannot
+    parse.
 */
 namespace SafeXml
 {
