@@ -42,8 +42,11 @@ DriftwellAudioProcessor::DriftwellAudioProcessor()
 {
     setBypass (false);
 
+    settings.loadGlobalSettings();
     leftHandedMouse.store (settings.getGlobalBool ("VL-LHMouse", false), relaxed);
     accelerateGui.store (settings.getGlobalBool ("VL-AccelerateGUI", false), relaxed);
+
+    settings.loadProductSettings();
     windowScale.store (juce::jlimit (0.5, 2.0, settings.getProductDouble ("WindowSize", 1.0)), relaxed);
 
     lookAndFeel = std::make_unique<orrel::OrrelLookAndFeel>();
@@ -119,6 +122,14 @@ void DriftwellAudioProcessor::prepareToPlay (double newSampleRate, int maximumBl
 
     wetParam->setValue (wetParam->getValue());
     dryParam->setValue (dryParam->getValue());
+}
+
+bool DriftwellAudioProcessor::saveWindowSize()
+{
+    // Start from what is on disk, so that another instance's writes survive.
+    settings.loadProductSettings();
+    settings.setProductDouble ("WindowSize", juce::jlimit (0.5, 2.0, windowScale.load (relaxed)));
+    return settings.saveProductSettings();
 }
 
 juce::AudioProcessorEditor* DriftwellAudioProcessor::createEditor()

@@ -38,11 +38,35 @@ public:
     bool hasEditor() const override { return true; }
     juce::AudioProcessorParameter* getBypassParameter() const override { return bypassParam; }
 
+    /** The state document: every parameter's value, the version, the limiter
+        switch, the current preset and the page. Built under the callback lock. */
+    std::unique_ptr<juce::XmlElement> createStateXml() const;
+
+    /** Puts a state document back, with processing suspended and the callback lock
+        held. Preset mode leaves "Bypass" and every locked parameter alone. A null
+        or foreign document changes nothing. */
+    void applyStateXml (const juce::XmlElement* xml, bool presetMode);
+
     void getStateInformation (juce::MemoryBlock& destination) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
-    /** Gives every parameter its starting value and pushes it into the engines. */
+    /** Makes the file the current preset and applies it in preset mode when it is
+        recognised as a preset. */
+    void loadPresetFile (const juce::File& file);
+
+    /** Empty on success, else the text that tells the user the preset was not saved. */
+    juce::String savePresetFile (const juce::File& file);
+
+    /** Gives every parameter its starting value and pushes it into the engines: the
+        values of "/Init.vlp" in the presets folder, which then become the
+        parameters' defaults, or the built-in defaults. */
     void loadInitPreset();
+
+    void copyStateToClipboard();
+    void pasteStateFromClipboard();
+
+    /** Stores the window scale, limited to 0.5..2, in the product settings. */
+    bool saveWindowSize();
 
     static constexpr int linkedPage = 2;
 
@@ -82,6 +106,7 @@ private:
     static constexpr double unsetPpq = -424242.0;
 
     void createParameters();
+    bool isStateDocument (const juce::XmlElement* xml) const;
     void updateTransport (int numSamples);
     void resetSyncedSides() noexcept;
     bool isSideSynced (int side) const noexcept;

@@ -2,16 +2,62 @@
 
 #include <juce_core/juce_core.h>
 
-/** Names the product and its maker. Settings are not stored yet: every read
-    gives the reader's default. */
+#include <memory>
+
+/** Finds the product's folders on disk and reads and writes its two settings
+    files: the global one that all the maker's products share, and this product's
+    own. Each instance keeps its own copy of both documents, loaded by the first
+    accessor and reloaded on request; a reader that must see another instance's
+    writes reloads first. Every folder accessor creates its folder when missing.
+
+    Not locked: each instance is used by one thread at a time.
+*/
 class ProductIdentity
 {
 public:
     ProductIdentity();
 
-    bool getGlobalBool (const juce::String& key, bool defaultValue) const;
-    double getProductDouble (const juce::String& key, double defaultValue) const;
+    juce::File getDataFolder() const;
+    juce::File getSettingsFolder() const;
+    juce::File getTempFolder() const;
+    juce::File getNewsFolder() const;
+    juce::File getPresetsFolder() const;
+
+    juce::String getGlobalSettingsFile() const;
+    juce::String getProductSettingsFile() const;
+    juce::String getNotificationsFile() const;
+
+    /** (Re)load a document from disk; never null. A missing file is created
+        empty, an unreadable one gives an empty document. */
+    juce::XmlElement* loadGlobalSettings();
+    juce::XmlElement* loadProductSettings();
+
+    bool getGlobalBool (const juce::String& key, bool defaultValue);
+    void setGlobalBool (const juce::String& key, bool value);
+    void saveGlobalSettings();
+
+    /** The stored number, or the default when it is missing or not finite. */
+    double getProductDouble (const juce::String& key, double defaultValue);
+    void setProductDouble (const juce::String& key, double value);
+    bool saveProductSettings();
 
     const juce::String productId;
     const juce::String makerId;
+
+private:
+    juce::XmlElement& getGlobalDocument();
+    juce::XmlElement& getProductDocument();
+
+    std::unique_ptr<juce::XmlElement> productSettings;
+    std::unique_ptr<juce::XmlElement> globalSettings;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProductIdentity)
 };
+
+/** The folder itself, or its target when it is a link; created (with its
+    parents) when it does not exist. Creation failures are not reported. */
+juce::File resolveDataFolder (juce::File folder);
+
+/** A copy of the element's tag and attributes, the attributes ordered by name
+    without regard to letter case. Child elements are not copied. */
+std::unique_ptr<juce::XmlElement> sortedAttributesCopy (const juce::XmlElement& element);

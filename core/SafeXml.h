@@ -1,0 +1,33 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+/** Reads XML that comes from outside the plug-in (host state, preset files, the
+    clipboard, settings files) without trusting it. Every reader takes at most
+    maxBytes and parses from text, so no DTD or external entity is ever opened.
+    Before parsing it refuses what the framework's parser cannot read safely:
+    malformed UTF-8, DTDs and entity declarations, processing instructions other
+    than the XML declaration, an "&" that begins no well-formed reference, and
+    more elements than maxElements. Each gives null for anything it refuses or cannot
+    parse.
+*/
+namespace SafeXml
+{
+    inline constexpr int maxBytes = 1 << 20;
+
+    /** The parser recurses once per nested element. Counting element openings,
+        not depth, bounds that recursion without having to guess how a malformed
+        document would be read; the plug-in's own documents hold one element. */
+    inline constexpr int maxElements = 64;
+
+    std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
+
+    /** Reads the file's text (UTF-8 or UTF-16 with a byte-order mark). */
+    std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file);
+
+    /** Reads the framework's binary XML block as a host hands it back: a magic
+        number, the text's length and the text, as copyXmlToBinary writes it. */
+    std::unique_ptr<juce::XmlElement> parseHostState (const void* data, int sizeInBytes);
+}

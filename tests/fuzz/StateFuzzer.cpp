@@ -1,0 +1,99 @@
+// Feeds arbitrary bytes to every reader of outside state: the host-state block
+// (as the host hands it over, and wrapped in a valid block header so that the
+// XML text itself is explored), a preset file, the Init preset and the product
+// settings file. After each input every parameter and its default must be a
+// finite value in 0..1, the page 0..2, the window scale finite, and processing
+// must not be left suspended.
+
+#include <core/DriftwellAudioProcessor.h>
+#include <core/ProductIdentity.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+    struct Harness
+    {
+        Harness()
+        {
+            dataRoot.createDirectory();
+            setenv ("XDG_DATA_HOME", dataRoot.getFullPathName().toRawUTF8(), 1);
+
+            // The fuzzer must never reach the network.
+            settings.setGlobalBool ("VL-pn1", false);
+            settings.saveGlobalSettings();
+
+            processor = std::make_unique<DriftwellAudioProcessor>();
+            initPreset = juce::File (settings.getPresetsFolder().getFullPathName() + "/Init.vlp");
+            productSettings = juce::File (settings.getProductSettingsFile());
+        }
+
+        ~Harness()
+        {
+            processor.reset();
+            dataRoot.deleteRecursively();
+        }
+
+        const juce::File dataRoot { juce::File::createTempFile ("driftwell2-fuzz") };
+        const juce::ScopedJuceInitialiser_GUI juce;
+        ProductIdentity settings;
+        std::unique_ptr<DriftwellAudioProcessor> processor;
+        juce::File initPreset, productSettings;
+    };
+
+    void check (bool condition)
+    {
+        if (! condition)
+            __builtin_trap();
+    }
+
+    bool isNormalised (float v) { return std::isfinite (v) && v >= 0.0f && v <= 1.0f; }
+
+    void checkState (const DriftwellAudioProcessor& processor)
+    {
+        for (const auto* parameter : processor.getParameters())
+            check (isNormalised (parameter->getValue()) && isNormalised (parameter->getDefaultValue()));
+
+        const auto page = processor.page.load();
+        check (page >= 0 && page <= 2);
+        check (! processor.isSuspended());
+    }
+
+    juce::MemoryBlock wrapInBlockHeader (const uint8_t* data, size_t size)
+    {
+        juce::MemoryBlock block;
+        juce::MemoryOutputStream out (block, false);
+        out.writeInt (0x21324356);
+        out.writeInt ((int) size);
+        out.write (data, size);
+        return block;
+    }
+}
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
+{
+    static Harness harness;
+    auto& processor = *harness.processor;
+
+    processor.setStateInformation (data, (int) size);
+    checkState (processor);
+
+    const auto block = wrapInBlockHeader (data, size);
+    processor.setStateInformation (block.getData(), (int) block.getSize());
+    checkState (processor);
+
+    harness.initPreset.replaceWithData (data, size);
+    processor.loadPresetFile (harness.initPreset);
+    checkState (processor);
+    processor.loadInitPreset();
+    checkState (processor);
+
+    harness.productSettings.replaceWithData (data, size);
+    ProductIdentity settings;
+    check (std::isfinite (settings.getProductDouble ("WindowSize", 1.0)));
+
+    return 0;
+}
