@@ -84,6 +84,17 @@ namespace
             return changes.count;
         }
 
+        /** After a hide, a fade-in brings the bubble back fully, with its own change message. */
+        void expectItFadesInAgain()
+        {
+            const int before = changes.count;
+            bubble.fadeIn();
+            EXPECT_TRUE (bubble.isVisible());
+            pumpMessages (longerThanAFade);
+            EXPECT_EQ (bubble.getAlpha(), 1.0f);
+            EXPECT_EQ (changes.count, before + 1);
+        }
+
         orrel::OrrelLookAndFeel lookAndFeel;
         juce::Component window;
         orrel::OrrelBubble bubble { 0.99f };
@@ -168,12 +179,7 @@ TEST_F (OrrelBubbleTest, HiddenOffScreenItHidesAtOnceAndComesBackLater)
     EXPECT_FALSE (bubble.isVisible());
     EXPECT_EQ (bubble.getAlpha(), 0.0f);
     EXPECT_EQ (changesAfterPumping(), 2);
-
-    bubble.fadeIn();
-    EXPECT_TRUE (bubble.isVisible());
-    pumpMessages (longerThanAFade);
-    EXPECT_EQ (bubble.getAlpha(), 1.0f);
-    EXPECT_EQ (changes.count, 3);
+    expectItFadesInAgain();
 }
 
 TEST_F (OrrelBubbleTest, HidingDuringAFadeInStopsIt)
@@ -267,12 +273,7 @@ TEST_F (OnScreenBubble, AClickFadesItOutThroughAProxyImage)
     EXPECT_FALSE (bubble.isVisible());
     EXPECT_EQ (bubble.getAlpha(), 0.0f);
     EXPECT_EQ (changesAfterPumping(), 2);
-
-    bubble.fadeIn();
-    EXPECT_TRUE (bubble.isVisible());
-    pumpMessages (longerThanAFade);
-    EXPECT_EQ (bubble.getAlpha(), 1.0f);
-    EXPECT_EQ (changes.count, 3);
+    expectItFadesInAgain();
 }
 
 TEST_F (OnScreenBubble, ASecondFadeOutLetsTheRunningFadeFinish)
