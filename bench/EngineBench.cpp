@@ -8,6 +8,7 @@
 
 #include <core/AllPassStage.h>
 #include <core/DriftwellAudioProcessor.h>
+#include <tests/ScopedDataRoot.h>
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -214,6 +215,11 @@ BENCHMARK (juceDspPhaserBench)->Name ("juce::dsp::Phaser")->ArgName ("block")->A
 
 int main (int argc, char** argv)
 {
+    // The processors keep their data in a temporary root, where notifications
+    // are switched off before the first one is made: no network.
+    const testing_support::ScopedDataRoot dataRoot;
+    testing_support::switchNotificationsOff();
+
     const juce::ScopedJuceInitialiser_GUI juce;
     benchmark::Initialize (&argc, argv);
     Reporter reporter;

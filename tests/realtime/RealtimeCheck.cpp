@@ -9,6 +9,7 @@
 */
 
 #include <core/DriftwellAudioProcessor.h>
+#include <tests/ScopedDataRoot.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,9 +85,10 @@ int main (int argc, char** argv)
 {
     const bool allocateOnPurpose = argc > 1 && std::strcmp (argv[1], "--allocate") == 0;
 
-    const auto root = juce::File::createTempFile ("driftwell2-realtime");
-    root.createDirectory();
-    setenv ("XDG_DATA_HOME", root.getFullPathName().toRawUTF8(), 1);
+    // The processors keep their data in a temporary root, where notifications
+    // are switched off before the first one is made: no network.
+    const testing_support::ScopedDataRoot dataRoot;
+    testing_support::switchNotificationsOff();
 
     {
         const juce::ScopedJuceInitialiser_GUI juce;
@@ -112,7 +114,6 @@ int main (int argc, char** argv)
         }
     }
 
-    root.deleteRecursively();
     std::puts ("processing ran without allocating, locking or blocking");
     return 0;
 }
