@@ -1,5 +1,8 @@
 #include "SafeXml.h"
 
+#include <string>
+#include <string_view>
+
 namespace SafeXml
 {
     namespace
@@ -58,6 +61,138 @@ namespace SafeXml
             }
 
             return true;
+        }
+
+        constexpr auto npos = std::string_view::npos;
+
+        bool isBlank (char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+        // ASCII name characters: all of them are name characters to the
+        // framework's parser too, which also takes further letters.
+        bool isAsciiNameChar (char c)
+        {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                   || c == '_' || c == '-' || c == ':' || c == '.';
+        }
+
+        size_t skipBlanks (std::string_view text, size_t i)
+        {
+            while (i < text.size() && isBlank (text[i]))
+                ++i;
+
+            return i;
+        }
+
+        size_t skipName (std::string_view text, size_t i)
+        {
+            while (i < text.size() && isAsciiNameChar (text[i]))
+                ++i;
+
+            return i;
+        }
+
+        // Just past the terminator's first occurrence from the position on, or npos.
+        size_t endOf (std::string_view text, size_t from, std::string_view terminator)
+        {
+            const auto found = text.find (terminator, from);
+            return found == npos ? npos : found + terminator.size();
+        }
+
+        // Just past the ">" of the tag whose "<" is at the position, when the tag
+        // has the strict form <name attribute="value" ...>, <name .../> or
+        // </name>; npos for any other form.
+        size_t endOfStrictTag (std::string_view text, size_t i)
+        {
+            const bool closing = text.compare (i, 2, "</") == 0;
+            i += closing ? 2 : 1;
+
+            const auto nameEnd = skipName (text, i);
+
+            if (nameEnd == i)
+                return npos;
+
+            i = skipBlanks (text, nameEnd);
+
+            if (closing)
+                return text.compare (i, 1, ">") == 0 ? i + 1 : npos;
+
+            for (;;)
+            {
+                if (text.compare (i, 2, "/>") == 0)
+                    return i + 2;
+
+                if (text.compare (i, 1, ">") == 0)
+                    return i + 1;
+
+                const auto attributeEnd = skipName (text, i);
+
+                if (attributeEnd == i)
+                    return npos;
+
+                i = skipBlanks (text, attributeEnd);
+
+                if (text.compare (i, 1, "=") != 0)
+                    return npos;
+
+                i = skipBlanks (text, i + 1);
+
+                if (i >= text.size() || (text[i] != '"' && text[i] != '\''))
+                    return npos;
+
+                const auto closingQuote = text.find (text[i], i + 1);
+
+                if (closingQuote == npos)
+                    return npos;
+
+                i = skipBlanks (text, closingQuote + 1);
+            }
+        }
+
+        // The text as the checks below see it: each comment and CDATA section
+        // becomes one blank, because the framework's parser skips comments and
+        // takes CDATA as plain text, so an "&", "<?" or markup inside them is
+        // harmless. A section counts only between tags, and only while every tag
+        // before it has the strict form: after anything else the parser may be
+        // inside a tag or an attribute value where this scan sees none, so the
+        // rest of the text stays as it is and is checked in full.
+        juce::String withoutCommentsAndCdata (const juce::String& text)
+        {
+            const std::string_view all (text.toRawUTF8());
+            std::string kept;
+            size_t keptUpTo = 0;
+
+            for (auto i = all.find ('<'); i != npos; i = all.find ('<', i))
+            {
+                const bool isComment = all.compare (i, 4, "<!--") == 0;
+                const bool isCdata = all.compare (i, 9, "<![CDATA[") == 0;
+                size_t end;
+
+                if (isComment)
+                    end = endOf (all, i + 4, "-->");
+                else if (isCdata)
+                    end = endOf (all, i + 9, "]]>");
+                else if (all.compare (i, 2, "<?") == 0)
+                    end = endOf (all, i + 2, "?>");
+                else
+                    end = endOfStrictTag (all, i);
+
+                if (end == npos)
+                    break;
+
+                if (isComment || isCdata)
+                {
+                    kept.append (all, keptUpTo, i - keptUpTo).append (1, ' ');
+                    keptUpTo = end;
+                }
+
+                i = end;
+            }
+
+            if (keptUpTo == 0)
+                return text;
+
+            kept.append (all, keptUpTo);
+            return juce::String::fromUTF8 (kept.data(), (int) kept.size());
         }
 
         // The framework's parser never gets past a processing instruction inside
@@ -132,29 +267,40 @@ namespace SafeXml
             return false;
         }
 
-        // Copies the bytes as they are; parseText() checks that they are UTF-8.
-        juce::String textFromBytes (const void* data, size_t numBytes, bool allowByteOrderMark)
+        std::unique_ptr<juce::XmlElement> parseBytes (const char* data, size_t numBytes)
         {
-            return allowByteOrderMark ? juce::String::createStringFromData (data, (int) numBytes)
-                                      : juce::String::fromUTF8 (static_cast<const char*> (data), (int) numBytes);
+            if (numBytes > (size_t) maxBytes)
+                return {};
+
+            // The mark says nothing in UTF-8, and the framework's parser would stop at it.
+            if (numBytes >= 3 && juce::CharPointer_UTF8::isByteOrderMark (data))
+            {
+                data += 3;
+                numBytes -= 3;
+            }
+
+            // Checked on the bytes, before a string is made of them: the
+            // framework's string functions step over a character by its first
+            // byte alone, so malformed UTF-8 would make them read and write past
+            // the ends of their buffers.
+            if (! isWellFormedUtf8 (data, numBytes))
+                return {};
+
+            const auto text = juce::String::fromUTF8 (data, (int) numBytes);
+            const auto markup = withoutCommentsAndCdata (text);
+
+            if (declaresDtdOrEntities (markup) || hasProcessingInstructions (markup) || hasMalformedReferences (markup)
+                || hasTooManyElements (markup))
+                return {};
+
+            return juce::XmlDocument (text).getDocumentElement();
         }
     }
 
     std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)
     {
-        // A string keeps the bytes it was made from, and the framework's string
-        // functions step over a character by its first byte alone: malformed
-        // UTF-8 would make them read and write past the ends of their buffers.
-        const auto numBytes = text.getCharPointer().sizeInBytes() - 1;
-
-        if (numBytes > (size_t) maxBytes || ! isWellFormedUtf8 (text.toRawUTF8(), numBytes))
-            return {};
-
-        if (declaresDtdOrEntities (text) || hasProcessingInstructions (text) || hasMalformedReferences (text)
-            || hasTooManyElements (text))
-            return {};
-
-        return juce::XmlDocument (text).getDocumentElement();
+        // A string keeps the bytes it was made from, whatever they are.
+        return parseBytes (text.toRawUTF8(), text.getCharPointer().sizeInBytes() - 1);
     }
 
     std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file)
@@ -169,7 +315,14 @@ namespace SafeXml
         if (in.readIntoMemoryBlock (data, maxBytes + 1) > (size_t) maxBytes)
             return {};
 
-        return parseText (textFromBytes (data.getData(), data.getSize(), true));
+        const auto* bytes = static_cast<const char*> (data.getData());
+
+        // UTF-16 text is known by its byte-order mark; the framework converts it.
+        if (data.getSize() >= 2
+            && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes) || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (bytes)))
+            return parseText (juce::String::createStringFromData (bytes, (int) data.getSize()));
+
+        return parseBytes (bytes, data.getSize());
     }
 
     std::unique_ptr<juce::XmlElement> parseHostState (const void* data, int sizeInBytes)
@@ -181,9 +334,9 @@ namespace SafeXml
         const auto textLength = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
         const auto available = juce::jmin (sizeInBytes - binaryXmlHeaderSize, textLength);
 
-        if (available <= 0 || available > maxBytes)
+        if (available <= 0)
             return {};
 
-        return parseText (textFromBytes (juce::addBytesToPointer (data, binaryXmlHeaderSize), (size_t) available, false));
+        return parseBytes (static_cast<const char*> (juce::addBytesToPointer (data, binaryXmlHeaderSize)), (size_t) available);
     }
 }

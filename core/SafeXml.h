@@ -10,8 +10,9 @@
     Before parsing it refuses what the framework's parser cannot read safely:
     malformed UTF-8, DTDs and entity declarations, processing instructions other
     than the XML declaration, an "&" that begins no well-formed reference, and
-    more elements than maxElements. Each gives null for anything it refuses or cannot
-    parse.
+    more elements than maxElements; what comments and CDATA sections hold is not
+    looked at, since the parser does not read it as markup. A leading byte-order
+    mark is dropped. Each gives null for anything it refuses or cannot parse.
 */
 namespace SafeXml
 {

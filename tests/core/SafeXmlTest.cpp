@@ -45,6 +45,20 @@ namespace
             { juce::String::fromUTF8 ("<a b=\"\xe0\x80\xb9\"/>", 12), false },
             { juce::String::fromUTF8 ("<a b=\"\xc3\"/>", 10), false },
             { "", false },
+
+            // What comments and CDATA sections hold is not read as markup...
+            { R"(<?xml version="1.0"?><!-- & <? --><a><!-- <!ENTITY e "x"> & --></a><!-- <? -->)", true },
+            { R"(<a b="1" c='2'><b/><![CDATA[ & <? <!DOCTYPE a> ]]></a>)", true },
+            { "<a><![CDATA[" + juce::String::repeatedString ("<b>", SafeXml::maxElements + 1) + "]]></a>", true },
+            { juce::String::fromUTF8 ("\xef\xbb\xbf<?xml version=\"1.0\"?><a/>", 28), true },
+
+            // ...but only where the parser is sure to skip them.
+            { R"(<a><!-- & </a>)", false },
+            { R"(<a><![CDATA[ & </a>)", false },
+            { R"(<a b="<!-- & -->"/>)", false },
+            { R"(<a <!-- & --> b="1"/>)", false },
+            { R"(<a b><!-- & --></a>)", false },
+            { R"(<a>&<!-- -->amp;</a>)", false },
         };
 
         for (const auto& c : cases)
@@ -58,6 +72,9 @@ namespace
 
         file.replaceWithText (R"(<a b="1"/>)", true, true);
         EXPECT_NE (SafeXml::parseFile (file), nullptr) << "UTF-16 with a byte-order mark";
+
+        file.replaceWithText (R"(<?xml version="1.0"?><a b="1"/>)", false, true);
+        EXPECT_NE (SafeXml::parseFile (file), nullptr) << "UTF-8 with a byte-order mark";
 
         file.replaceWithText ("<a/>" + juce::String::repeatedString (" ", SafeXml::maxBytes));
         EXPECT_EQ (SafeXml::parseFile (file), nullptr);
@@ -87,5 +104,21 @@ namespace
         juce::MemoryBlock longer (block);
         static_cast<juce::uint32*> (longer.getData())[1] = juce::ByteOrder::swapIfBigEndian (0x7fffffffu);
         EXPECT_NE (SafeXml::parseHostState (longer.getData(), size), nullptr);
+
+        // The text's bytes are checked before any string is made of them.
+        const auto withText = [] (const char* text, size_t numBytes)
+        {
+            juce::MemoryOutputStream out;
+            out.writeInt (0x21324356);
+            out.writeInt ((int) numBytes);
+            out.write (text, numBytes);
+            return out.getMemoryBlock();
+        };
+
+        const auto malformed = withText ("<a b=\"\xc1\xb9\"/>", 11);
+        EXPECT_EQ (SafeXml::parseHostState (malformed.getData(), (int) malformed.getSize()), nullptr);
+
+        const auto marked = withText ("\xef\xbb\xbf<a/>", 7);
+        EXPECT_NE (SafeXml::parseHostState (marked.getData(), (int) marked.getSize()), nullptr);
     }
 }
