@@ -11,6 +11,11 @@ namespace
 {
     constexpr int nameLength = 50;
 
+    juce::String stateTagOf (const ProductIdentity& settings)
+    {
+        return settings.productId + "_SETTINGS";
+    }
+
     juce::String attributeNameOf (const juce::AudioProcessorParameter& parameter)
     {
         return parameter.getName (nameLength).removeCharacters (" ");
@@ -40,14 +45,14 @@ namespace
 
 bool DriftwellAudioProcessor::isStateDocument (const juce::XmlElement* xml) const
 {
-    return xml != nullptr && xml->getTagName().equalsIgnoreCase (settings.productId + "_SETTINGS");
+    return xml != nullptr && xml->getTagName().equalsIgnoreCase (stateTagOf (settings));
 }
 
 std::unique_ptr<juce::XmlElement> DriftwellAudioProcessor::createStateXml() const
 {
     const juce::ScopedLock lock (getCallbackLock());
 
-    auto xml = std::make_unique<juce::XmlElement> (settings.productId + "_SETTINGS");
+    auto xml = std::make_unique<juce::XmlElement> (stateTagOf (settings));
 
     for (const auto* parameter : getParameters())
         if (parameter != nullptr)
@@ -66,8 +71,8 @@ void DriftwellAudioProcessor::applyStateXml (const juce::XmlElement* xml, bool p
 
     if (isStateDocument (xml))
     {
-        const juce::ScopedLock lock (getCallbackLock());
         const auto lockedNames = presetMode ? lockedParameterNames.get() : juce::StringArray();
+        const juce::ScopedLock lock (getCallbackLock());
 
         for (auto* parameter : getParameters())
         {
