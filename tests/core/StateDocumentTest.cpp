@@ -6,11 +6,42 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <set>
+#include <thread>
 
 namespace
 {
     constexpr int numParameters = FloatParameter::numParameters;
+
+    bool isNormalised (float value) { return std::isfinite (value) && value >= 0.0f && value <= 1.0f; }
+
+    // Hears every parameter change as the host does: setValueNotifyingHost hands
+    // the listeners the value as it was given, before the parameter limits it.
+    struct ParameterWatcher : juce::AudioProcessorParameter::Listener
+    {
+        ParameterWatcher (juce::AudioProcessor& p, std::function<void (int, float)> onChange)
+            : processor (p)
+            , changed (std::move (onChange))
+        {
+            for (auto* parameter : processor.getParameters())
+                parameter->addListener (this);
+        }
+
+        ~ParameterWatcher() override
+        {
+            for (auto* parameter : processor.getParameters())
+                parameter->removeListener (this);
+        }
+
+        void parameterValueChanged (int index, float value) override { changed (index, value); }
+        void parameterGestureChanged (int, bool) override {}
+
+        juce::AudioProcessor& processor;
+        const std::function<void (int, float)> changed;
+    };
 
     // Each test gets a data root of its own, so an Init preset written by one
     // never reaches another test's processor.
@@ -238,6 +269,8 @@ namespace
             setAll (*target, 0.3f);
             target->lockedParameterNames.set (c.lockedName != nullptr ? juce::StringArray { c.lockedName } : juce::StringArray());
 
+            const ParameterWatcher host (*target, [&] (int index, float value)
+                                         { EXPECT_TRUE (isNormalised (value)) << c.what << ": parameter " << index << " sent " << value; });
             target->applyStateXml (xml.get(), c.presetMode);
 
             EXPECT_FLOAT_EQ (parameter (*target, c.probe).getValue(), c.expected) << c.what;
@@ -249,6 +282,79 @@ namespace
         target->applyStateXml (nullptr, false);
         EXPECT_EQ (target->depthParam[0]->getValue(), 0.3f);
         EXPECT_FALSE (target->isSuspended());
+    }
+
+    // Whether another thread, as an audio thread would, gets the lock now.
+    bool anotherThreadEnters (const juce::CriticalSection& lock)
+    {
+        bool entered = false;
+        const auto tryToEnter = [&]
+        {
+            entered = juce::CriticalSection::ScopedTryLockType (lock).isLocked();
+        };
+        std::thread audioThread (tryToEnter);
+        audioThread.join();
+        return entered;
+    }
+
+    // No audio block may run on a half-applied document.
+    TEST_F (StateDocumentTest, ApplyingHoldsTheCallbackLockWithProcessingSuspended)
+    {
+        auto source = makeProcessor();
+        setDistinctValues (*source);
+        const auto xml = source->createStateXml();
+
+        auto target = makeProcessor();
+        std::set<int> heard;
+
+        const auto checkWhileSet = [&] (int index, float)
+        {
+            heard.insert (index);
+            EXPECT_TRUE (target->isSuspended()) << index;
+            EXPECT_FALSE (anotherThreadEnters (target->getCallbackLock())) << index;
+        };
+
+        const ParameterWatcher watcher (*target, checkWhileSet);
+        target->applyStateXml (xml.get(), false);
+        EXPECT_EQ ((int) heard.size(), numParameters);
+        EXPECT_TRUE (anotherThreadEnters (target->getCallbackLock())) << "released afterwards";
+    }
+
+    // Nor is a document written while an audio block runs.
+    TEST_F (StateDocumentTest, WritingWaitsForTheCallbackLock)
+    {
+        auto processor = makeProcessor();
+        juce::WaitableEvent held, release;
+        std::atomic<bool> released { false }, written { false };
+        bool writtenAfterRelease = false;
+
+        const auto processBlockUntilReleased = [&]
+        {
+            const juce::ScopedLock lock (processor->getCallbackLock());
+            held.signal();
+            release.wait();
+            released = true;
+        };
+
+        const auto writeDocument = [&]
+        {
+            processor->createStateXml();
+            writtenAfterRelease = released;
+            written = true;
+        };
+
+        std::thread audioThread (processBlockUntilReleased);
+        held.wait();
+        std::thread writer (writeDocument);
+
+        // Time enough for a writer that does not wait to finish.
+        juce::Thread::sleep (50);
+        EXPECT_FALSE (written.load());
+
+        release.signal();
+        writer.join();
+        audioThread.join();
+        EXPECT_TRUE (writtenAfterRelease);
     }
 
     TEST_F (StateDocumentTest, PageIsReadAndLimited)

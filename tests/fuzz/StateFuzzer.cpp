@@ -2,8 +2,8 @@
 // (as the host hands it over, and wrapped in a valid block header so that the
 // XML text itself is explored), a preset file, the Init preset and the product
 // settings file. After each input every parameter and its default must be a
-// finite value in 0..1, the page 0..2, the window scale finite, and processing
-// must not be left suspended.
+// finite value in 0..1 (also as the host hears it), the page 0..2, the window
+// scale finite, and processing must not be left suspended.
 
 #include <core/DriftwellAudioProcessor.h>
 #include <core/ProductIdentity.h>
@@ -13,6 +13,22 @@
 
 namespace
 {
+    void check (bool condition)
+    {
+        if (! condition)
+            __builtin_trap();
+    }
+
+    bool isNormalised (float v) { return std::isfinite (v) && v >= 0.0f && v <= 1.0f; }
+
+    // Checks what the host hears: setValueNotifyingHost hands its listeners the
+    // value as it was given, before the parameter limits it.
+    struct HostListener : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float value) override { check (isNormalised (value)); }
+        void parameterGestureChanged (int, bool) override {}
+    };
+
     struct Harness
     {
         Harness()
@@ -25,6 +41,10 @@ namespace
             settings.saveGlobalSettings();
 
             processor = std::make_unique<DriftwellAudioProcessor>();
+
+            for (auto* parameter : processor->getParameters())
+                parameter->addListener (&host);
+
             initPreset = juce::File (settings.getPresetsFolder().getFullPathName() + "/Init.vlp");
             productSettings = juce::File (settings.getProductSettingsFile());
         }
@@ -38,17 +58,10 @@ namespace
         const juce::File dataRoot { juce::File::createTempFile ("driftwell2-fuzz") };
         const juce::ScopedJuceInitialiser_GUI juce;
         ProductIdentity settings;
+        HostListener host;
         std::unique_ptr<DriftwellAudioProcessor> processor;
         juce::File initPreset, productSettings;
     };
-
-    void check (bool condition)
-    {
-        if (! condition)
-            __builtin_trap();
-    }
-
-    bool isNormalised (float v) { return std::isfinite (v) && v >= 0.0f && v <= 1.0f; }
 
     void checkState (const DriftwellAudioProcessor& processor)
     {
