@@ -1,8 +1,9 @@
 #include "Background.h"
 
 #include "Drawing.h"
-#include "Layout.h"
 #include "Palette.h"
+
+#include <editor/WindowLayout.h>
 
 namespace
 {

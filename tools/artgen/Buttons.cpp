@@ -5,16 +5,15 @@
 #include "Palette.h"
 #include "PathTools.h"
 
+#include <editor/WindowLayout.h>
+
 namespace buttons
 {
     namespace
     {
         struct Design
         {
-            const char* name;
-            int width;
-            int height;
-            float scale; // the top-bar pictures are drawn at twice the size they are shown at
+            const layout::Button& button; // its name, picture size and scale
             juce::Rectangle<float> key;
             float corner;
             float glyphSize; // side of the square the 24-unit glyph grid is mapped to
@@ -44,20 +43,20 @@ namespace buttons
             const auto accent = palette::accent;
 
             return {
-                { "prev_preset", 42, 24, 2.0f, presetArrowKey, 5.0f, 22.0f, presetArrowKey.getCentre(), glyphs::arrowUp(), accent, false },
-                { "next_preset", 42, 24, 2.0f, presetArrowKey, 5.0f, 22.0f, presetArrowKey.getCentre(), glyphs::arrowDown(), accent, false },
-                { "save", 62, 50, 2.0f, presetKey, 8.0f, 32.0f, presetKey.getCentre(), glyphs::save(), accent, false },
-                { "delete", 62, 50, 2.0f, presetKey, 8.0f, 32.0f, presetKey.getCentre(), glyphs::trash(), accent, false },
-                { "randomizer", 62, 50, 2.0f, presetKey, 8.0f, 32.0f, presetKey.getCentre(), glyphs::dice(), accent, false },
-                { "notifications", 40, 40, 2.0f, toolKey, 8.0f, 28.0f, toolKey.getCentre(), glyphs::bell(), accent, false },
-                { "options", 40, 40, 2.0f, toolKey, 8.0f, 28.0f, toolKey.getCentre(), glyphs::gear(), accent, false },
+                { layout::prevPresetButton, presetArrowKey, 5.0f, 22.0f, presetArrowKey.getCentre(), glyphs::arrowUp(), accent, false },
+                { layout::nextPresetButton, presetArrowKey, 5.0f, 22.0f, presetArrowKey.getCentre(), glyphs::arrowDown(), accent, false },
+                { layout::savePresetButton, presetKey, 8.0f, 32.0f, presetKey.getCentre(), glyphs::save(), accent, false },
+                { layout::deletePresetButton, presetKey, 8.0f, 32.0f, presetKey.getCentre(), glyphs::trash(), accent, false },
+                { layout::randomizerButton, presetKey, 8.0f, 32.0f, presetKey.getCentre(), glyphs::dice(), accent, false },
+                { layout::notificationsButton, toolKey, 8.0f, 28.0f, toolKey.getCentre(), glyphs::bell(), accent, false },
+                { layout::optionsButton, toolKey, 8.0f, 28.0f, toolKey.getCentre(), glyphs::gear(), accent, false },
                 // An engaged bypass switches the effect off: it lights in the warning red.
-                { "bypass", 40, 40, 2.0f, toolKey, 8.0f, 28.0f, toolKey.getCentre(), glyphs::power(), palette::alert, false },
-                { "invert", 52, 43, 1.0f, switchKey, 5.0f, 22.0f, { 26.0f, 24.0f }, glyphs::invert(), accent, true },
-                { "sync", 52, 43, 1.0f, switchKey, 5.0f, 22.0f, { 26.0f, 24.0f }, glyphs::sync(), accent, true },
-                { "page_left", 50, 37, 1.0f, pageKey, 5.0f, 20.0f, pageKey.getCentre(), letter (fonts, "L"), accent, false },
-                { "page_right", 50, 37, 1.0f, pageKey, 5.0f, 20.0f, pageKey.getCentre(), letter (fonts, "R"), accent, false },
-                { "page_linked", 49, 34, 1.0f, linkedPageKey, 5.0f, 20.0f, linkedPageKey.getCentre(), glyphs::chain(), accent, false },
+                { layout::bypassButton, toolKey, 8.0f, 28.0f, toolKey.getCentre(), glyphs::power(), palette::alert, false },
+                { layout::invertButton, switchKey, 5.0f, 22.0f, { 26.0f, 24.0f }, glyphs::invert(), accent, true },
+                { layout::syncButton, switchKey, 5.0f, 22.0f, { 26.0f, 24.0f }, glyphs::sync(), accent, true },
+                { layout::pageButtons[0], pageKey, 5.0f, 20.0f, pageKey.getCentre(), letter (fonts, "L"), accent, false },
+                { layout::pageButtons[1], pageKey, 5.0f, 20.0f, pageKey.getCentre(), letter (fonts, "R"), accent, false },
+                { layout::pageButtons[2], linkedPageKey, 5.0f, 20.0f, linkedPageKey.getCentre(), glyphs::chain(), accent, false },
             };
         }
 
@@ -83,10 +82,12 @@ namespace buttons
 
         juce::Image drawButton (const Design& design, bool lit)
         {
-            auto image = drawing::transparentImage (design.width, design.height);
+            // The top-bar pictures are drawn at twice the size they are shown at.
+            const auto scale = (float) design.button.imageScale;
+            auto image = drawing::transparentImage (design.button.imageWidth, design.button.imageHeight);
             juce::Graphics g (image);
 
-            drawing::key (g, design.key, design.corner, design.scale, lit);
+            drawing::key (g, design.key, design.corner, scale, lit);
 
             if (design.hasLed)
                 drawLed (g, design, lit);
@@ -97,7 +98,7 @@ namespace buttons
             for (auto& part : design.glyph)
                 placed.push_back (paths::placed (part, glyphs::grid, area));
 
-            drawing::keyGlyph (g, placed, design.scale, lit, design.litColour);
+            drawing::keyGlyph (g, placed, scale, lit, design.litColour);
             return image;
         }
     }
@@ -107,7 +108,7 @@ namespace buttons
         std::map<juce::String, Pair> pairs;
 
         for (auto& design : designs (fonts))
-            pairs[design.name] = { drawButton (design, false), drawButton (design, true) };
+            pairs[design.button.name] = { drawButton (design, false), drawButton (design, true) };
 
         return pairs;
     }

@@ -2,8 +2,9 @@
 
 #include "Filmstrips.h"
 #include "Icons.h"
-#include "Layout.h"
 #include "Palette.h"
+
+#include <editor/WindowLayout.h>
 
 namespace
 {
@@ -78,18 +79,17 @@ namespace
         g.setFont (fonts.regularFont (14.0f));
         g.drawText ("Init", layout::presetBox.reduced (6, 0), juce::Justification::centredLeft, false);
 
-        for (auto& button : layout::buttons)
+        for (auto* button : layout::buttons)
         {
-            const auto& image = art.image (juce::String (button.name) + (state.buttonsDown ? "_down" : "_normal"));
-            g.drawImage (image, juce::Rectangle<int> (button.topLeft.x, button.topLeft.y, image.getWidth() / button.imageScale, image.getHeight() / button.imageScale).toFloat());
+            const auto& image = art.image (juce::String (button->name) + (state.buttonsDown ? "_down" : "_normal"));
+            g.drawImage (image, juce::Rectangle<int> (button->topLeft.x, button->topLeft.y, image.getWidth() / button->imageScale, image.getHeight() / button->imageScale).toFloat());
         }
 
-        for (size_t index = 0; index < layout::knobs.size(); ++index)
+        for (auto* knob : layout::knobs)
         {
-            const auto& knob = layout::knobs[index];
-            const auto& strip = filmstrips::named (index == layout::rateKnob ? state.rateFilmstrip : knob.filmstrip);
+            const auto& strip = filmstrips::named (knob == &layout::rateKnob ? state.rateFilmstrip : knob->filmstrip.name);
             const auto frame = filmstrips::frame (art.image (strip.name), strip, filmstrips::frameForValue (strip, state.value));
-            g.drawImageAt (frame, knob.topLeft.x, knob.topLeft.y);
+            g.drawImageAt (frame, knob->topLeft.x, knob->topLeft.y);
         }
 
         drawShapeLine (g);
@@ -97,12 +97,12 @@ namespace
         g.setColour (palette::caption);
         g.setFont (fonts.regularFont (14.0f));
 
-        for (auto& caption : layout::captions)
-            g.drawText (caption.text, caption.bounds, juce::Justification::centred, false);
+        for (auto* caption : layout::captions)
+            g.drawText (caption->text, caption->bounds, juce::Justification::centred, false);
 
         if (state.buttonsDown)
         {
-            const auto badge = layout::notificationBadge.toFloat();
+            const auto badge = layout::notificationBadgeShown.toFloat();
             g.setColour (palette::alert);
             g.fillRoundedRectangle (badge.reduced (1.0f), 1.0f);
             g.setColour (juce::Colour (0xfff2f2f2));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include <editor/WindowLayout.h>
 
 #include <array>
 
@@ -14,23 +14,20 @@ namespace filmstrips
         fader
     };
 
-    struct Strip
+    /** A strip of the window's layout, with the way it is drawn. */
+    struct Strip : layout::Filmstrip
     {
-        const char* name;
         Kind kind;
-        int frameWidth;
-        int frameHeight;
-        int frames;
         int scaleMarks; // marks round the arc (or beside the fader), lit up to the value
     };
 
     // The rotary strips mark every step of a stepped knob: the 14 tempo
     // divisions and the 32 stage counts.
     inline const std::array<Strip, 4> all { {
-        { "knob", Kind::rotary, 75, 76, 65, 11 },
-        { "tempo_knob", Kind::rotary, 75, 76, 14, 14 },
-        { "stages_knob", Kind::rotary, 75, 76, 32, 32 },
-        { "mix_fader", Kind::fader, 34, 168, 65, 11 },
+        { layout::knobFilmstrip, Kind::rotary, 11 },
+        { layout::tempoFilmstrip, Kind::rotary, 14 },
+        { layout::stagesFilmstrip, Kind::rotary, 32 },
+        { layout::mixFilmstrip, Kind::fader, 11 },
     } };
 
     const Strip& named (const juce::String& name);
