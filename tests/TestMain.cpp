@@ -1,6 +1,7 @@
-#include "OnScreenSupport.h"
 #include "ScopedDataRoot.h"
 #include "TestSupport.h"
+
+#include <tools/xdisplay/XDisplay.h>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ int main (int argc, char** argv)
     testing_support::switchNotificationsOff();
 
     // Before the framework first opens the display, which it may do in any test.
-    testing_support::prepareDisplayForWindows();
+    xdisplay::prepareForWindows();
 
     const juce::ScopedJuceInitialiser_GUI juce;
     ::testing::InitGoogleTest (&argc, argv);

@@ -263,6 +263,10 @@ TEST_F (HostTest, BadCommandsFailWithAReasonAndWriteNothing)
         { render ({ "--in", in.getFullPathName(), "--rate", "44100" }), "do not go with --in" },
         { { "restore-state", missing }, "cannot read" },
         { { "save-state" }, "save-state needs a state file" },
+        { { "editor", "--screenshot", out.getFullPathName(), "--size", "700" }, "--size takes \"<width>x<height>\"" },
+        { { "editor", "--screenshot", out.getFullPathName(), "--size", "0x340" }, "--size takes \"<width>x<height>\"" },
+        { { "editor", "--screenshot", out.getFullPathName(), "--cycles", "0" }, "--cycles takes a whole number from 1" },
+        { { "editor", "--out", out.getFullPathName() }, "\"--out\" is not an option of editor" },
     };
 
     for (const auto& row : rows)

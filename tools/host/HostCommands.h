@@ -11,4 +11,5 @@ namespace host_commands
     juce::Result render (const HostOptions& options);
     juce::Result saveState (const HostOptions& options);
     juce::Result restoreState (const HostOptions& options);
+    juce::Result showEditor (const HostOptions& options);
 }

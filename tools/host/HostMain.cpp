@@ -1,5 +1,7 @@
 #include "HostCommands.h"
 
+#include <tools/xdisplay/XDisplay.h>
+
 #include <juce_events/juce_events.h>
 
 #include <iostream>
@@ -31,6 +33,9 @@ namespace
 
             case HostOptions::Command::restoreState:
                 return host_commands::restoreState (options);
+
+            case HostOptions::Command::editor:
+                return host_commands::showEditor (options);
         }
 
         return juce::Result::fail ("unknown command");
@@ -58,6 +63,11 @@ int main (int argc, char* argv[])
                   << getUsage();
         return usageError;
     }
+
+    // A bare X server needs the window-manager atoms before the framework, or
+    // the plug-in's copy of it, first opens the display.
+    if (options.command == HostOptions::Command::editor)
+        xdisplay::prepareForWindows();
 
     // Plug-ins expect a message thread: this one.
     const juce::ScopedJuceInitialiser_GUI juce;

@@ -11,6 +11,8 @@ namespace
     constexpr double minSampleRate = 1000.0;
     constexpr double maxSampleRate = 768000.0;
     constexpr double maxSeconds = 3600.0;
+    constexpr int maxEditorSide = 8192;
+    constexpr int maxCycles = 100000;
 
     juce::File toFile (const juce::String& path)
     {
@@ -48,6 +50,9 @@ namespace
         if (name == "restore-state")
             return Command::restoreState;
 
+        if (name == "editor")
+            return Command::editor;
+
         return {};
     }
 
@@ -64,6 +69,24 @@ namespace
             return juce::Result::fail ("the value of \"" + name + "\" must be a number from 0 to 1, not \"" + text.substring (equals + 1) + "\"");
 
         settings.push_back ({ name, (float) *value });
+        return juce::Result::ok();
+    }
+
+    juce::Result parseSize (const juce::String& text, std::optional<Size>& size)
+    {
+        const auto isSide = [] (const juce::String& side)
+        {
+            return side.isNotEmpty() && side.containsOnly ("0123456789") && side.length() <= 5
+                   && side.getIntValue() >= 1 && side.getIntValue() <= maxEditorSide;
+        };
+
+        const auto width = text.upToFirstOccurrenceOf ("x", false, false);
+        const auto height = text.fromFirstOccurrenceOf ("x", false, false);
+
+        if (! isSide (width) || ! isSide (height))
+            return juce::Result::fail ("--size takes \"<width>x<height>\" in whole pixels from 1 to " + juce::String (maxEditorSide) + ", not \"" + text + "\"");
+
+        size = Size { width.getIntValue(), height.getIntValue() };
         return juce::Result::ok();
     }
 
@@ -85,10 +108,13 @@ namespace
         if (command == Command::render)
             return juce::StringArray { "--in", "--out", "--set", "--block", "--rate", "--channels", "--seconds" }.contains (option);
 
+        if (command == Command::editor)
+            return juce::StringArray { "--size", "--seconds", "--cycles", "--screenshot" }.contains (option);
+
         return command == Command::saveState && option == "--set";
     }
 
-    juce::Result parseOption (const juce::String& option, const juce::String& value, HostOptions& options)
+    juce::Result parseOption (Command command, const juce::String& option, const juce::String& value, HostOptions& options)
     {
         if (option == "--set")
             return parseSetting (value, options.settings);
@@ -104,6 +130,15 @@ namespace
             options.output = toFile (value);
             return juce::Result::ok();
         }
+
+        if (option == "--screenshot")
+        {
+            options.screenshot = toFile (value);
+            return juce::Result::ok();
+        }
+
+        if (option == "--size")
+            return parseSize (value, options.editorSize);
 
         double number = 0.0;
         juce::Result result = juce::Result::ok();
@@ -123,10 +158,16 @@ namespace
             result = parseNumber (option, value, 1.0, 2.0, true, number);
             options.numChannels = (int) number;
         }
+        else if (option == "--cycles")
+        {
+            result = parseNumber (option, value, 1.0, maxCycles, true, number);
+            options.cycles = (int) number;
+        }
         else
         {
+            // --seconds: the generated signal's length, or how long the editor stays open.
             result = parseNumber (option, value, 0.0, maxSeconds, false, number);
-            options.seconds = number;
+            (command == Command::editor ? options.editorSeconds : options.seconds) = number;
         }
 
         return result;
@@ -157,7 +198,15 @@ juce::String getUsage()
            "      Sets the parameters, writes the plug-in's state to <file> and prints\n"
            "      the parameters with their values as list does.\n"
            "  restore-state <file>\n"
-           "      Restores <file> into a new instance and prints its parameters as list does.\n";
+           "      Restores <file> into a new instance and prints its parameters as list does.\n"
+           "  editor [options]\n"
+           "      Opens the plug-in's editor in a window on the X display while audio is\n"
+           "      processed and every parameter changes from another thread.\n"
+           "      --size <w>x<h>          the size to give the editor once it is open\n"
+           "      --seconds <s>           how long it stays open each time (default 2)\n"
+           "      --cycles <n>            opens and closes it n times (default 1)\n"
+           "      --screenshot <file>     writes a PNG of the window as the X server shows\n"
+           "                              it, just before the editor closes the last time\n";
 }
 
 juce::Result parseHostOptions (const juce::StringArray& arguments, HostOptions& options)
@@ -194,7 +243,7 @@ juce::Result parseHostOptions (const juce::StringArray& arguments, HostOptions& 
         if (next + 1 >= arguments.size())
             return juce::Result::fail (option + " needs a value");
 
-        if (const auto result = parseOption (option, arguments[next + 1], options); result.failed())
+        if (const auto result = parseOption (*command, option, arguments[next + 1], options); result.failed())
             return result;
 
         given.add (option);

@@ -12,6 +12,13 @@ struct ParameterSetting
     float value = 0.0f;
 };
 
+/** A size given on the command line as "<width>x<height>". */
+struct Size
+{
+    int width = 0;
+    int height = 0;
+};
+
 /** What the command line asks the host to do. */
 struct HostOptions
 {
@@ -20,7 +27,8 @@ struct HostOptions
         list,
         render,
         saveState,
-        restoreState
+        restoreState,
+        editor
     };
 
     juce::File plugin;
@@ -35,6 +43,16 @@ struct HostOptions
 
     /** render and save-state: parameters to set, in the order given. */
     std::vector<ParameterSetting> settings;
+
+    /** editor: the size to give the editor after it opened; without one it keeps its own. */
+    std::optional<Size> editorSize;
+
+    /** editor: how long the editor stays open each time, and how many times it opens. */
+    double editorSeconds = 2.0;
+    int cycles = 1;
+
+    /** editor: the PNG file the picture of the editor's window goes to. */
+    std::optional<juce::File> screenshot;
 
     int blockSize = 512;
 
