@@ -1,5 +1,7 @@
 #include "OrrelBubble.h"
 
+#include "Fades.h"
+
 namespace orrel
 {
     namespace
@@ -41,28 +43,8 @@ namespace orrel
 
     void OrrelBubble::fadeOut()
     {
-        if (getAlpha() <= 0.0f)
-            return;
-
-        if (isShowing())
-        {
-            // A proxy image carries the fade; the bubble itself hides at once.
-            animator.animateComponent (this, getBounds(), 0.0f, fadeMilliseconds, true, 1.0, 1.0);
-        }
-        else
-        {
-            // Hidden without a fade, the bubble ends as transparent as a new
-            // one, so that the next fade-in starts from nothing. A fade-in still
-            // running stops here; a fade-out already under way (the bubble is
-            // hidden then) runs to its end.
-            if (isVisible())
-                animator.cancelAnimation (this, false);
-
-            setAlpha (0.0f);
-        }
-
-        setVisible (false);
-        sendChangeMessage();
+        if (fadeOutAndHide (animator, *this, fadeMilliseconds))
+            sendChangeMessage();
     }
 
     void OrrelBubble::mouseDown (const juce::MouseEvent&)

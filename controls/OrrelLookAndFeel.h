@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParameterLock.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orrel
@@ -25,6 +27,11 @@ namespace orrel
         /** Lays a tooltip text out in the menu font, wrapped into balanced
             lines no wider than 400 pixels. */
         juce::TextLayout layoutTooltipText (const juce::String& text, juce::Colour colour);
+
+        /** The padlock pictures of the controls' lock icons and lock menus,
+            which the product hands over; empty until then. */
+        void setLockArtwork (LockArtwork newArtwork) { lockArtwork = std::move (newArtwork); }
+        const LockArtwork& getLockArtwork() const noexcept { return lockArtwork; }
 
         //==============================================================================
         int getMinimumScrollbarThumbSize (juce::ScrollBar&) override;
@@ -83,6 +90,8 @@ namespace orrel
         const float menuOpacity = 1.0f;
         /** Vertical shift of the tick dot of a ticked menu item. */
         const float menuTickOffsetY = 0.0f;
+
+        LockArtwork lockArtwork;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrrelLookAndFeel)
     };

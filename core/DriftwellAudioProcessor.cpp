@@ -2,6 +2,8 @@
 
 #include "Constants.h"
 
+#include <Driftwell2Resources.h>
+
 #include <cmath>
 
 namespace
@@ -31,6 +33,16 @@ namespace
         { "Wet", 0.72f },
         { "Bypass", 0.0f },
     };
+
+    // The padlock of the controls' lock icons and lock menus.
+    orrel::LockArtwork makeLockArtwork()
+    {
+        using namespace DriftwellResources;
+
+        return { juce::ImageFileFormat::loadFrom (padlock_png, (size_t) padlock_pngSize),
+                 juce::String::fromUTF8 (padlock_closed_svg, padlock_closed_svgSize),
+                 juce::String::fromUTF8 (padlock_open_svg, padlock_open_svgSize) };
+    }
 }
 
 DriftwellAudioProcessor::DriftwellAudioProcessor()
@@ -50,6 +62,7 @@ DriftwellAudioProcessor::DriftwellAudioProcessor()
     windowScale.store (juce::jlimit (0.5, 2.0, settings.getProductDouble ("WindowSize", 1.0)), relaxed);
 
     lookAndFeel = std::make_unique<orrel::OrrelLookAndFeel>();
+    lookAndFeel->setLockArtwork (makeLockArtwork());
 
     // Processing may run without prepareToPlay in odd hosts; give the work
     // buffers the default size so that no block can overrun them.

@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "PaintingSupport.h"
 
 #include <OnScreenSupport.h>
@@ -9,15 +10,11 @@
 
 namespace
 {
+    using testing_support::ChangeCounter;
+    using testing_support::clickOn;
     using testing_support::pumpMessages;
 
     constexpr int longerThanAFade = 450;
-
-    struct ChangeCounter : juce::ChangeListener
-    {
-        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
-        int count = 0;
-    };
 
     // Records the repaints of the component it caches.
     struct RepaintCounter : juce::CachedComponentImage
@@ -36,28 +33,6 @@ namespace
         void releaseResources() override {}
         int count = 0;
     };
-
-    juce::MouseEvent clickOn (juce::Component& component)
-    {
-        const auto centre = component.getLocalBounds().getCentre().toFloat();
-        const auto now = juce::Time::getCurrentTime();
-
-        return { juce::Desktop::getInstance().getMainMouseSource(),
-                 centre,
-                 juce::ModifierKeys::leftButtonModifier,
-                 juce::MouseInputSource::defaultPressure,
-                 juce::MouseInputSource::defaultOrientation,
-                 juce::MouseInputSource::defaultRotation,
-                 juce::MouseInputSource::defaultTiltX,
-                 juce::MouseInputSource::defaultTiltY,
-                 &component,
-                 &component,
-                 now,
-                 centre,
-                 now,
-                 1,
-                 false };
-    }
 
     /** A window with a bubble in it, as the about panel holds one. */
     struct OrrelBubbleTest : ::testing::Test

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace orrel
+{
+    /** Hides a faded-in component, fading it out over the given time.
+
+        On screen a proxy image carries the fade and the component hides at
+        once. Off screen (a hidden editor, a minimised host window) it hides at
+        once and ends as transparent as a new component: the library's fade-ins
+        start only from alpha 0, so a component hidden with its alpha kept would
+        never show again. A fade-in still running stops; a fade-out already
+        under way runs to its end.
+
+        A component that is already transparent is left alone; returns whether
+        it was hidden.
+    */
+    bool fadeOutAndHide (juce::ComponentAnimator& animator, juce::Component& component, int milliseconds);
+}

@@ -1,0 +1,37 @@
+#include "ModifierReader.h"
+
+namespace orrel
+{
+    namespace
+    {
+        ModifierReader::Source& source()
+        {
+            static ModifierReader::Source replacement;
+            return replacement;
+        }
+    }
+
+    juce::ModifierKeys ModifierReader::read()
+    {
+        if (const auto& replacement = source())
+            return replacement();
+
+        return juce::ModifierKeys::getCurrentModifiersRealtime();
+    }
+
+    void ModifierReader::replace (Source newSource)
+    {
+        source() = std::move (newSource);
+    }
+
+    juce::ModifierKeys ModifierReader::swapForLeftHand (juce::ModifierKeys modifiers)
+    {
+        constexpr int left = juce::ModifierKeys::leftButtonModifier;
+        constexpr int right = juce::ModifierKeys::rightButtonModifier;
+
+        if (modifiers.isRightButtonDown())
+            return modifiers.withoutFlags (right).withFlags (left);
+
+        return modifiers.withoutFlags (left).withFlags (right);
+    }
+}

@@ -1,0 +1,85 @@
+#include "ParameterLock.h"
+
+#include "OrrelLookAndFeel.h"
+
+namespace orrel
+{
+    namespace
+    {
+        std::unique_ptr<juce::Drawable> makeGlyph (const juce::String& svg, juce::Colour colour)
+        {
+            auto glyph = juce::Drawable::createFromImageData (svg.toRawUTF8(), svg.getNumBytesAsUTF8());
+
+            if (glyph != nullptr)
+                glyph->replaceColour (juce::Colours::black, colour);
+
+            return glyph;
+        }
+    }
+
+    const LockArtwork& LockArtwork::of (const juce::Component& control)
+    {
+        static const LockArtwork none;
+
+        if (auto* lookAndFeel = dynamic_cast<const OrrelLookAndFeel*> (&control.getLookAndFeel()))
+            return lookAndFeel->getLockArtwork();
+
+        return none;
+    }
+
+    LockIcon::LockIcon()
+    {
+        setImagePlacement (juce::RectanglePlacement::centred);
+        setInterceptsMouseClicks (false, false);
+        setVisible (false);
+    }
+
+    void LockIcon::placeAt (juce::Point<int> topLeft)
+    {
+        constexpr int size = 13;
+        setBounds (topLeft.x, topLeft.y, size, size);
+    }
+
+    void addLockSection (juce::PopupMenu& menu, const juce::Component& control, bool locked, int firstId)
+    {
+        const auto& artwork = LockArtwork::of (control);
+        const auto colour = control.findColour (juce::Label::textColourId);
+
+        if (locked)
+            menu.addItem (firstId + (int) LockChoice::unlock, "Unlock", true, false, makeGlyph (artwork.closedGlyphSvg, colour));
+        else
+            menu.addItem (firstId + (int) LockChoice::lock, "Lock", true, false, makeGlyph (artwork.openGlyphSvg, colour));
+
+        menu.addSeparator();
+        menu.addItem (firstId + (int) LockChoice::lockAll, "Lock All");
+        menu.addItem (firstId + (int) LockChoice::unlockAll, "Unlock All");
+    }
+
+    LockChoice lockChoiceFor (int menuId, int firstId)
+    {
+        const auto offset = menuId - firstId;
+
+        if (offset < (int) LockChoice::lock || offset > (int) LockChoice::unlockAll)
+            return LockChoice::none;
+
+        return (LockChoice) offset;
+    }
+
+    const char* lockMessageFor (LockChoice choice)
+    {
+        switch (choice)
+        {
+            case LockChoice::lock:
+            case LockChoice::unlock:
+                return ActionMessages::lockParameterUpdate;
+            case LockChoice::lockAll:
+                return ActionMessages::lockParameterAll;
+            case LockChoice::unlockAll:
+                return ActionMessages::unlockParameterAll;
+            case LockChoice::none:
+                break;
+        }
+
+        return nullptr;
+    }
+}
