@@ -2,10 +2,12 @@
 #include "PaintingSupport.h"
 
 #include <TestSupport.h>
+#include <controls/OrrelKnob.h>
 #include <controls/OrrelLookAndFeel.h>
 #include <controls/ParameterLock.h>
 
-#include <vector>
+#include <functional>
+#include <map>
 
 namespace
 {
@@ -182,4 +184,125 @@ TEST (LockArtwork, ComesFromTheControlsLookAndFeel)
     EXPECT_EQ (orrel::LockArtwork::of (control).padlock.getWidth(), 64) << "inherited from the parent";
     EXPECT_EQ (orrel::LockArtwork::of (control).closedGlyphSvg, closedGlyph);
     parent.setLookAndFeel (nullptr);
+}
+
+//==============================================================================
+namespace
+{
+    /** A lockable control as the lock table drives it. Each control of the
+        library adds its own. */
+    struct LockableUnderTest
+    {
+        virtual ~LockableUnderTest() = default;
+        virtual void enable (bool lock, bool randomLock) = 0;
+        virtual void setLocked (bool value) = 0;
+        virtual void choose (int menuId) = 0;
+        virtual bool locked() const = 0;
+        virtual bool randomLocked() const = 0;
+        virtual bool iconVisible() const = 0;
+        virtual int firstLockId() const = 0;
+        virtual juce::ActionBroadcaster& broadcaster() = 0;
+    };
+
+    struct KnobUnderTest : LockableUnderTest
+    {
+        KnobUnderTest()
+        {
+            knob.attachToParameter (&parameter, {}, 0, 0, 0);
+            knob.setVisible (true);
+        }
+
+        void enable (bool lock, bool randomLock) override
+        {
+            knob.lockEnabled = lock;
+            knob.randomLockEnabled = randomLock;
+        }
+
+        void setLocked (bool value) override { knob.setLocked (value); }
+        void choose (int menuId) override { knob.handleMenuResult (menuId); }
+        bool locked() const override { return knob.locked; }
+        bool randomLocked() const override { return knob.randomLocked; }
+        bool iconVisible() const override { return knob.lockIcon.isVisible(); }
+        int firstLockId() const override { return orrel::LockMenuIds::knobAndButton; }
+        juce::ActionBroadcaster& broadcaster() override { return knob; }
+
+        FakeParameterHost host;
+        FakeParameter& parameter = host.add (std::make_unique<FakeParameter>());
+        orrel::OrrelKnob knob;
+    };
+
+    const std::map<juce::String, std::function<std::unique_ptr<LockableUnderTest>()>> lockableControls {
+        { "knob", []
+          { return std::make_unique<KnobUnderTest>(); } },
+    };
+}
+
+TEST (LockChoices, EachControlAppliesTheChoiceAndReportsIt)
+{
+    // Menu offsets from the control's first lock id; 4 is past the section.
+    struct Case
+    {
+        bool lockEnabled, randomLockEnabled, lockedBefore;
+        int entry;
+        bool locked, randomLocked;
+        const char* message;
+    };
+
+    const Case cases[] {
+        { true, true, false, 0, true, true, "LockParameterUpdate" },
+        { true, true, true, 1, false, false, "LockParameterUpdate" },
+        { true, false, false, 0, true, true, "LockParameterUpdate" },
+        { false, true, false, 0, false, true, "LockParameterUpdate" },
+        { false, false, false, 0, false, false, "LockParameterUpdate" },
+        { true, true, false, 2, false, false, "LockParameterAll" },
+        { true, true, true, 3, true, true, "unLockParameterAll" },
+        { true, true, true, 4, true, true, nullptr },
+    };
+
+    for (const auto& [name, make] : lockableControls)
+    {
+        for (const auto& c : cases)
+        {
+            auto control = make();
+            ActionRecorder messages;
+            control->broadcaster().addActionListener (&messages);
+            control->enable (true, true);
+            control->setLocked (c.lockedBefore);
+            control->enable (c.lockEnabled, c.randomLockEnabled);
+
+            control->choose (control->firstLockId() + c.entry);
+            control->choose (0);
+            pumpMessages (10);
+
+            const auto row = name + ", entry " + juce::String (c.entry) + (c.lockEnabled ? ", lock" : "") + (c.randomLockEnabled ? ", random lock" : "");
+            EXPECT_EQ (control->locked(), c.locked) << row;
+            EXPECT_EQ (control->randomLocked(), c.randomLocked) << row;
+            EXPECT_EQ (messages.messages, c.message != nullptr ? juce::StringArray (c.message) : juce::StringArray()) << row;
+            control->broadcaster().removeActionListener (&messages);
+        }
+    }
+}
+
+TEST (LockChoices, AKnobsIconFollowsItsLock)
+{
+    struct Case
+    {
+        bool lockEnabled, randomLockEnabled, value;
+        bool locked, randomLocked, iconVisible;
+    };
+
+    for (const auto& c : { Case { true, true, true, true, true, true },
+                           Case { true, false, true, true, true, true },
+                           Case { false, true, true, false, true, false },
+                           Case { false, false, true, false, false, false },
+                           Case { true, true, false, false, false, false } })
+    {
+        KnobUnderTest control;
+        control.enable (c.lockEnabled, c.randomLockEnabled);
+        control.setLocked (c.value);
+
+        EXPECT_EQ (control.locked(), c.locked);
+        EXPECT_EQ (control.randomLocked(), c.randomLocked);
+        EXPECT_EQ (control.iconVisible(), c.iconVisible);
+    }
 }

@@ -1,0 +1,723 @@
+#include "ControlTestSupport.h"
+#include "PaintingSupport.h"
+
+#include <TestSupport.h>
+#include <controls/OrrelKnob.h>
+#include <controls/OrrelKnobPopups.h>
+#include <controls/OrrelLookAndFeel.h>
+
+#include <functional>
+
+namespace
+{
+    using namespace testing_support;
+    using Knob = orrel::OrrelKnob;
+
+    constexpr int left = juce::ModifierKeys::leftButtonModifier;
+    constexpr int right = juce::ModifierKeys::rightButtonModifier;
+
+    /** A window holding one knob bound to a parameter, listened to as the
+        plug-in window listens. */
+    struct KnobTest : ::testing::Test
+    {
+        KnobTest()
+        {
+            window.setLookAndFeel (&lookAndFeel);
+            window.setSize (700, 340);
+            window.addAndMakeVisible (knob);
+            knob.attachToParameter (&parameter, filmstrip, 65, 121, 210);
+            // Without a parent the popup of display mode 1 would ask for the
+            // screen, which a test without a display has none of.
+            knob.bubbleParent = &window;
+            knob.addListener (&slider);
+            knob.addActionListener (&actions);
+        }
+
+        ~KnobTest() override
+        {
+            knob.removeActionListener (&actions);
+            knob.removeListener (&slider);
+            window.setLookAndFeel (nullptr);
+        }
+
+        /** The plug-in window's set-up: value bubbles above the knob. */
+        void setUpAsTheWindow()
+        {
+            knob.displayMode = Knob::bubbleDisplay;
+            knob.valueLabel.setVisible (false);
+            knob.bubbleParent = &window;
+            knob.popupArrowLength = -1;
+            knob.popupPlacements = 2;
+            knob.bubbleOffsetX = 1.0f;
+            knob.bubbleOffsetY = -40.0f - (float) knob.getHeight();
+        }
+
+        int shownFrame()
+        {
+            return frameAt (paintComponent (knob), knob.getWidth() / 2, knob.getHeight() / 2);
+        }
+
+        /** The value the knob holds for a parameter value, on its grid. */
+        double snapped (double value) { return juce::NormalisableRange<double> (0.0, 1.0, knob.getInterval()).snapToLegalValue (value); }
+
+        orrel::OrrelLookAndFeel lookAndFeel;
+        FakeParameterHost host;
+        FakeParameter& parameter = host.add (std::make_unique<FakeParameter> ("Depth L", 0.3f));
+        juce::Image filmstrip = makeFilmstrip (65, 75, 76);
+        juce::Component window;
+        Knob knob;
+        SliderRecorder slider;
+        ActionRecorder actions;
+    };
+}
+
+TEST_F (KnobTest, BindsToItsParameter)
+{
+    EXPECT_EQ (knob.attachedParameter, &parameter);
+    EXPECT_EQ (knob.getTextBoxPosition(), juce::Slider::NoTextBox);
+    EXPECT_EQ (knob.getNumChildComponents(), 1) << "the lock icon only: no slider text box";
+    EXPECT_EQ (knob.getSliderStyle(), juce::Slider::RotaryHorizontalVerticalDrag);
+    EXPECT_EQ (knob.getRange(), juce::Range<double> (0.0, 1.0));
+    EXPECT_DOUBLE_EQ (knob.getInterval(), 1.0 / 2147483646.0) << "the spacing of the parameter's values";
+    EXPECT_NEAR (knob.getValue(), 0.3, 1e-7);
+    EXPECT_TRUE (knob.isDoubleClickReturnEnabled());
+    EXPECT_NEAR (knob.getDoubleClickReturnValue(), 0.3, 1e-7);
+    EXPECT_TRUE (knob.lockEnabled && knob.editValueEnabled && knob.randomLockEnabled);
+    EXPECT_EQ (knob.getTitle(), "Depth L");
+    EXPECT_EQ (knob.getKnobName(), "Depth L");
+    EXPECT_EQ (knob.getBounds(), juce::Rectangle<int> (121, 210, 75, 76));
+    EXPECT_EQ (knob.getTextFromValue (0.5), "50.0 %") << "shown whole, not cut to four characters";
+    EXPECT_TRUE (slider.events.isEmpty()) << "binding notifies no one";
+}
+
+TEST_F (KnobTest, UnboundItShowsNaAndOffersNothing)
+{
+    Knob loose;
+    window.addAndMakeVisible (loose);
+    loose.attachToParameter (nullptr, filmstrip, 65, 10, 10);
+
+    EXPECT_DOUBLE_EQ (loose.getInterval(), 0.001);
+    EXPECT_DOUBLE_EQ (loose.getValue(), 0.5);
+    EXPECT_DOUBLE_EQ (loose.getDoubleClickReturnValue(), 0.5);
+    EXPECT_EQ (loose.getTextFromValue (0.2), "na");
+    EXPECT_FALSE (loose.lockEnabled || loose.editValueEnabled || loose.randomLockEnabled);
+
+    // Showing a menu without a display would crash: the right click opens none.
+    SyntheticMouse mouse (loose);
+    mouse.press (right);
+    mouse.release();
+
+    loose.updateFromParameter();
+    EXPECT_DOUBLE_EQ (loose.getValue(), 0.5);
+}
+
+TEST_F (KnobTest, ShowsTheFrameOfItsValue)
+{
+    struct Case
+    {
+        double value;
+        int frame;
+    };
+
+    for (const auto [value, frame] : { Case { 0.0, 0 }, Case { 0.5, 32 }, Case { 0.9999, 63 }, Case { 1.0, 64 } })
+    {
+        knob.setValue (value, juce::dontSendNotification);
+        EXPECT_EQ (shownFrame(), frame) << "value " << value;
+    }
+}
+
+TEST_F (KnobTest, ATempoRangeStepsThroughItsShorterStrip)
+{
+    // As the Rate knob switches to the 14 tempo divisions.
+    knob.setFilmstrip (makeFilmstrip (14, 75, 76), 14);
+    knob.setRange (0.0, 1.0, 1.0 / 13.0);
+
+    for (int division = 0; division < 14; ++division)
+    {
+        knob.setValue (division / 13.0, juce::dontSendNotification);
+        EXPECT_EQ (shownFrame(), division);
+    }
+}
+
+TEST_F (KnobTest, SizesItselfFromTheFramesInEachDisplayMode)
+{
+    struct Case
+    {
+        int displayMode;
+        juce::Rectangle<int> bounds;
+    };
+
+    const auto strip = makeFilmstrip (32, 64, 64);
+
+    for (const auto& [displayMode, bounds] : { Case { Knob::labelDisplay, { 5, 6, 64, 90 } },
+                                               Case { Knob::popupDisplay, { 5, 6, 64, 64 } },
+                                               Case { Knob::bubbleDisplay, { 5, 6, 64, 64 } } })
+    {
+        Knob sized;
+        sized.displayMode = displayMode;
+        sized.attachToParameter (&parameter, strip, 32, 5, 6);
+
+        EXPECT_EQ (sized.getBounds(), bounds) << "display mode " << displayMode;
+        EXPECT_EQ (sized.valueLabel.isVisible(), displayMode == Knob::labelDisplay);
+
+        if (displayMode == Knob::labelDisplay)
+        {
+            EXPECT_EQ (sized.valueLabel.getBounds(), juce::Rectangle<int> (0, 70, 64, 16));
+            EXPECT_EQ (sized.valueLabel.getParentComponent(), &sized);
+            EXPECT_EQ (sized.valueLabel.getText(), "Depth L") << "the name until the first update";
+        }
+    }
+}
+
+TEST_F (KnobTest, WithoutUsableFramesItDrawsNothing)
+{
+    struct Case
+    {
+        juce::Image image;
+        int numFrames;
+    };
+
+    for (const auto& [image, numFrames] : { Case { {}, 65 }, Case { filmstrip, 0 }, Case { filmstrip, -3 } })
+    {
+        knob.setFilmstrip (image, numFrames);
+        EXPECT_EQ (knob.getFrameCount(), 0);
+        EXPECT_EQ (shownFrame(), -1);
+    }
+}
+
+TEST_F (KnobTest, ADragFollowsTheMouseBetweenOneStartAndOneEnd)
+{
+    SyntheticMouse mouse (knob);
+    mouse.press();
+    EXPECT_TRUE (knob.isDragging);
+
+    // A full turn takes 250 pixels, up or to the right.
+    mouse.dragBy (0.0f, -25.0f);
+    mouse.dragBy (25.0f, 0.0f);
+    EXPECT_NEAR (knob.getValue(), 0.5, 1e-6);
+
+    // The owner's refresh waits while the knob is held.
+    parameter.setValueNotifyingHost (0.9f);
+    knob.updateFromParameter();
+    EXPECT_NEAR (knob.getValue(), 0.5, 1e-6);
+
+    mouse.release();
+    EXPECT_FALSE (knob.isDragging);
+    EXPECT_EQ (slider.sequence(), "start value value end");
+
+    knob.updateFromParameter();
+    EXPECT_EQ (knob.getValue(), snapped (0.9f));
+    EXPECT_EQ (slider.sequence(), "start value value end") << "a refresh notifies no one";
+}
+
+TEST_F (KnobTest, AltClickReturnsToTheDefaultWithAnyButton)
+{
+    for (const auto buttons : { left, right })
+    {
+        SyntheticMouse mouse (knob);
+
+        // An earlier drag leaves its state in the slider.
+        mouse.press();
+        mouse.dragBy (0.0f, -100.0f);
+        mouse.release();
+        slider.events.clear();
+
+        mouse.holdKeys (juce::ModifierKeys::altModifier);
+        mouse.press (buttons);
+        mouse.dragBy (0.0f, -50.0f);
+        mouse.release();
+
+        EXPECT_EQ (knob.getValue(), snapped (0.3f));
+        EXPECT_EQ (slider.sequence(), "start value end") << "no drag follows the reset";
+    }
+}
+
+TEST_F (KnobTest, AResetOutsideTheRangeDoesNothing)
+{
+    knob.setRange (0.5, 1.0, 0.0);
+    knob.setValue (0.8, juce::dontSendNotification);
+
+    SyntheticMouse mouse (knob);
+    mouse.holdKeys (juce::ModifierKeys::altModifier);
+    mouse.click();
+
+    EXPECT_DOUBLE_EQ (knob.getValue(), 0.8);
+    EXPECT_TRUE (slider.events.isEmpty());
+}
+
+TEST_F (KnobTest, ADoubleClickResetsTheKnobButNotFromItsLabel)
+{
+    knob.setValue (0.8, juce::dontSendNotification);
+    SyntheticMouse mouse (knob);
+
+    mouse.doubleClick();
+    EXPECT_EQ (knob.getValue(), snapped (0.3f));
+    // Each press drags; the framework sends the double-click after the second
+    // release, so the reset's own gesture follows and never nests.
+    EXPECT_EQ (slider.sequence(), "start end start end start value end");
+
+    knob.setValue (0.8, juce::dontSendNotification);
+    mouse.doubleClick (&knob.valueLabel);
+    EXPECT_EQ (knob.getValue(), snapped (0.8));
+}
+
+TEST_F (KnobTest, ShiftClickOpensTheTypedValueBubbleWithoutADrag)
+{
+    setUpAsTheWindow();
+    parameter.setValueNotifyingHost (0.25f);
+
+    SyntheticMouse mouse (knob);
+    mouse.click();
+    slider.events.clear();
+    const auto before = knob.getValue();
+
+    mouse.holdKeys (juce::ModifierKeys::shiftModifier);
+    mouse.press();
+    mouse.dragBy (0.0f, -50.0f);
+    mouse.release();
+
+    auto* bubble = knob.getEditBubble();
+    ASSERT_NE (bubble, nullptr);
+    EXPECT_EQ (bubble->getParentComponent(), &window);
+    EXPECT_TRUE (bubble->isVisible());
+    EXPECT_EQ (bubble->getEditor().getText(), "25.0 %");
+    EXPECT_EQ (bubble->getEditor().getHighlightedRegion(), juce::Range<int> (0, 6));
+    EXPECT_TRUE (slider.events.isEmpty()) << "nor does a drag follow";
+    EXPECT_EQ (knob.getValue(), before);
+}
+
+TEST_F (KnobTest, TheMenuOffersEditValueAndTheLockSection)
+{
+    struct Entry
+    {
+        int id;
+        juce::String text;
+        bool isSubMenu;
+    };
+
+    auto entries = [] (const juce::PopupMenu& menu)
+    {
+        std::vector<Entry> found;
+
+        for (juce::PopupMenu::MenuItemIterator item (menu); item.next();)
+            found.push_back ({ item.getItem().itemID, item.getItem().isSeparator ? "-" : item.getItem().text, item.getItem().subMenu != nullptr });
+
+        return found;
+    };
+
+    const auto top = entries (knob.rebuildContextMenu());
+    ASSERT_EQ (top.size(), 3u);
+    EXPECT_EQ (top[0].id, Knob::editValueMenuId);
+    EXPECT_EQ (top[0].text, "Edit Value");
+    EXPECT_EQ (top[1].text, "-");
+    EXPECT_EQ (top[2].text, "Parameter Lock");
+    EXPECT_TRUE (top[2].isSubMenu);
+
+    knob.lockEnabled = false;
+    EXPECT_EQ (entries (knob.rebuildContextMenu()).size(), 1u) << "Edit Value alone, no separator";
+
+    knob.lockEnabled = true;
+    knob.editValueEnabled = false;
+    EXPECT_EQ (entries (knob.rebuildContextMenu()).size(), 1u) << "the lock sub-menu alone";
+}
+
+TEST_F (KnobTest, LeftHandedTheRightButtonDrags)
+{
+    knob.leftHandedMouse = true;
+    SyntheticMouse mouse (knob);
+    mouse.press (right);
+    mouse.dragBy (0.0f, -50.0f);
+    mouse.release();
+
+    EXPECT_NEAR (knob.getValue(), 0.5, 1e-6);
+    EXPECT_EQ (slider.sequence(), "start value end");
+}
+
+TEST_F (KnobTest, TheWheelStepsAContinuousValueByTheSliderRule)
+{
+    SyntheticMouse mouse (knob);
+
+    // Each event needs a new time: the slider ignores a repeat of the last one.
+    mouse.wheel (0.1f);
+    mouse.wheel (0.1f);
+    EXPECT_NEAR (knob.getValue(), 0.33, 1e-6);
+    EXPECT_EQ (slider.sequence(), "start value end start value end");
+
+    mouse.wheel (0.1f, true);
+    EXPECT_NEAR (knob.getValue(), 0.315, 1e-6);
+}
+
+TEST (KnobWheel, ADiscreteParameterStepsItsChoicesAndWrapsAround)
+{
+    struct Case
+    {
+        float from;
+        float dy;
+        bool reversed;
+        float to;
+    };
+
+    FakeParameterHost host;
+    auto& choice = host.add (std::make_unique<FakeChoiceParameter>());
+    Knob knob;
+    knob.displayMode = Knob::labelDisplay;
+    knob.attachToParameter (&choice, {}, 0, 0, 0);
+    SliderRecorder slider;
+    knob.addListener (&slider);
+
+    for (const auto& [from, dy, reversed, to] : { Case { 0.0f, 1.0f, false, 0.25f },
+                                                  Case { 0.25f, 1.0f, false, 0.5f },
+                                                  Case { 0.5f, -1.0f, false, 0.25f },
+                                                  Case { 0.5f, 1.0f, true, 0.25f },
+                                                  Case { 1.0f, 1.0f, false, 0.0f },
+                                                  Case { 0.0f, -1.0f, false, 1.0f } })
+    {
+        knob.setValue (from, juce::dontSendNotification);
+        slider.events.clear();
+
+        SyntheticMouse mouse (knob);
+        mouse.wheel (dy, reversed);
+
+        EXPECT_DOUBLE_EQ (knob.getValue(), to) << from << " by " << dy << (reversed ? " reversed" : "");
+        EXPECT_EQ (slider.sequence(), "value");
+    }
+
+    EXPECT_EQ (knob.getTextFromValue (0.75), "Ramp Up");
+    EXPECT_EQ (knob.getTextFromValue (1.0), "Ramp Down") << "shown whole";
+    knob.removeListener (&slider);
+}
+
+TEST (KnobWheel, ParametersWithFewerThanTwoStepsDivideByNothing)
+{
+    for (const int steps : { 0, 1 })
+    {
+        FakeParameterHost host;
+        auto& single = host.add (std::make_unique<FakeChoiceParameter> (juce::StringArray { "Only" }));
+        auto& stepless = host.add (std::make_unique<FakeParameter> ("Free", 0.5f, steps));
+
+        for (auto* parameter : { (juce::AudioProcessorParameter*) &single, (juce::AudioProcessorParameter*) &stepless })
+        {
+            Knob knob;
+            knob.displayMode = Knob::labelDisplay;
+            knob.attachToParameter (parameter, {}, 0, 0, 0);
+            EXPECT_DOUBLE_EQ (knob.getInterval(), 0.0);
+
+            SyntheticMouse mouse (knob);
+            mouse.wheel (1.0f);
+            EXPECT_TRUE (std::isfinite (knob.getValue()));
+            EXPECT_GE (knob.getValue(), 0.0);
+            EXPECT_LE (knob.getValue(), 1.0);
+        }
+    }
+}
+
+TEST_F (KnobTest, FollowsItsParameterWithoutNotifying)
+{
+    parameter.setValueNotifyingHost (0.75f);
+    knob.updateFromParameter();
+    EXPECT_EQ (knob.getValue(), snapped (0.75f));
+
+    knob.updateFromParameter();
+    pumpMessages (10);
+    EXPECT_TRUE (slider.events.isEmpty());
+}
+
+TEST_F (KnobTest, ThePointerEnteringIsAnnounced)
+{
+    SyntheticMouse mouse (knob);
+    mouse.enter();
+    mouse.exit();
+    mouse.enter();
+    pumpMessages (20);
+
+    EXPECT_EQ (actions.messages, juce::StringArray ({ "OrrelKnobName", "OrrelKnobName" }));
+}
+
+TEST_F (KnobTest, TheLabelTakesTypedValuesAndShowsTheValue)
+{
+    knob.displayMode = Knob::labelDisplay;
+    knob.attachToParameter (&parameter, filmstrip, 65, 121, 210);
+
+    EXPECT_FALSE (knob.valueLabel.isEditableOnSingleClick());
+    EXPECT_TRUE (knob.valueLabel.isEditableOnDoubleClick());
+    EXPECT_FALSE (knob.valueLabel.doesLossOfFocusDiscardChanges());
+
+    knob.valueLabel.setText ("80", juce::sendNotificationSync);
+    EXPECT_EQ (knob.getValue(), snapped (0.8f));
+    EXPECT_EQ (knob.valueLabel.getText(), "80.0 %");
+
+    pumpMessages (10);
+    EXPECT_EQ (slider.sequence(), "value") << "an ordinary value change for the owner";
+    EXPECT_EQ (parameter.valueChanges, 0) << "the owner writes the parameter, not the knob";
+}
+
+TEST_F (KnobTest, TheLabelMovesWhileItsEditorIsOpen)
+{
+    knob.displayMode = Knob::labelDisplay;
+    knob.attachToParameter (&parameter, filmstrip, 65, 121, 210);
+    juce::TextEditor editor;
+
+    knob.editorShown (&knob.valueLabel, editor);
+    EXPECT_EQ (knob.valueLabel.getBounds(), juce::Rectangle<int> (75 / 2 - 35, 82, 75, 16));
+
+    knob.editorHidden (&knob.valueLabel, editor);
+    EXPECT_EQ (knob.valueLabel.getBounds(), juce::Rectangle<int> (0, 82, 75, 16));
+    EXPECT_EQ (knob.getTimerInterval (0), 50);
+}
+
+TEST_F (KnobTest, EveryUseHoldsThePopupsForTheirTime)
+{
+    setUpAsTheWindow();
+    SyntheticMouse mouse (knob);
+
+    auto valueBubbleTimer = [this]
+    { return knob.getValueBubble()->isTimerRunning() ? knob.getValueBubble()->getTimerInterval() : 0; };
+    auto editBubbleTimer = [this]
+    { return knob.getEditBubble()->isTimerRunning() ? knob.getEditBubble()->getTimerInterval() : 0; };
+
+    // A wheel step makes the bubble without a timer: it stays until the pointer leaves.
+    mouse.wheel (0.1f);
+    EXPECT_TRUE (knob.getValueBubble()->isVisible());
+    EXPECT_EQ (valueBubbleTimer(), 0);
+
+    struct Case
+    {
+        const char* use;
+        std::function<void()> act;
+        std::function<int()> timer;
+        int milliseconds;
+    };
+
+    const Case cases[] {
+        { "next wheel step", [&]
+          { mouse.wheel (0.1f); },
+          valueBubbleTimer,
+          600 },
+        { "release", [&]
+          { mouse.press(); mouse.release(); },
+          valueBubbleTimer,
+          500 },
+        { "exit", [&]
+          { mouse.exit(); },
+          valueBubbleTimer,
+          500 },
+        { "double-click", [&]
+          { mouse.doubleClick(); },
+          valueBubbleTimer,
+          600 },
+        { "edit request", [&]
+          { knob.editValue(); },
+          editBubbleTimer,
+          0 },
+        { "press with the typed-value bubble open", [&]
+          { mouse.press(); mouse.release(); },
+          editBubbleTimer,
+          250 },
+        { "wheel with the typed-value bubble open", [&]
+          { knob.editValue(); mouse.wheel (0.1f); },
+          editBubbleTimer,
+          150 },
+        { "Escape", [&]
+          { knob.editValue(); knob.getEditBubble()->textEditorEscapeKeyPressed (knob.getEditBubble()->getEditor()); },
+          editBubbleTimer,
+          250 },
+        { "focus loss", [&]
+          { knob.editValue(); knob.getEditBubble()->textEditorFocusLost (knob.getEditBubble()->getEditor()); },
+          editBubbleTimer,
+          500 },
+    };
+
+    for (const auto& [use, act, timer, milliseconds] : cases)
+    {
+        act();
+        EXPECT_EQ (timer(), milliseconds) << use;
+    }
+
+    // A drag closes the typed-value bubble at once.
+    knob.editValue();
+    mouse.press();
+    mouse.dragBy (0.0f, -5.0f);
+    EXPECT_FALSE (knob.getEditBubble()->isVisible());
+    EXPECT_EQ (editBubbleTimer(), 0);
+    mouse.release();
+}
+
+TEST_F (KnobTest, OtherModesHoldTheirPopupsToo)
+{
+    knob.popupPlacements = juce::BubbleComponent::below;
+    SyntheticMouse mouse (knob);
+    knob.editValue();
+    auto& edit = *knob.getEditBubble();
+
+    mouse.press();
+    EXPECT_EQ (edit.getTimerInterval(), 150) << "a press outside display mode 2";
+    ASSERT_NE (knob.getValuePopup(), nullptr);
+    EXPECT_FALSE (knob.getValuePopup()->isTimerRunning());
+    mouse.release();
+    EXPECT_EQ (knob.getValuePopup()->getTimerInterval(), 500);
+
+    // When its timer fires the popup deletes itself; the next use makes another.
+    knob.getValuePopup()->timerCallback();
+    EXPECT_EQ (knob.getValuePopup(), nullptr);
+    EXPECT_EQ (window.getNumChildComponents(), 2) << "the knob and the typed-value bubble";
+
+    mouse.wheel (0.1f);
+    ASSERT_NE (knob.getValuePopup(), nullptr);
+    EXPECT_FALSE (knob.getValuePopup()->isTimerRunning()) << "a new popup from the wheel keeps no timer";
+    EXPECT_GE (knob.getValuePopup()->getY(), knob.getBottom()) << "placed below, as allowed";
+    EXPECT_EQ (knob.getValuePopup()->getText(), knob.getTextFromValue (knob.getValue()));
+    mouse.wheel (0.1f);
+    EXPECT_EQ (knob.getValuePopup()->getTimerInterval(), 500);
+
+    Knob labelled;
+    labelled.displayMode = Knob::labelDisplay;
+    labelled.attachToParameter (&parameter, filmstrip, 65, 0, 0);
+    SyntheticMouse onLabelled (labelled);
+    onLabelled.enter();
+    EXPECT_EQ (labelled.getTimerInterval (0), 200);
+    onLabelled.exit();
+    EXPECT_EQ (labelled.getTimerInterval (0), 450);
+}
+
+TEST_F (KnobTest, TheValueBubbleSitsAboveTheKnobAtTheWindowsOffsets)
+{
+    knob.attachToParameter (&parameter, makeFilmstrip (10, 60, 60), 10, 121, 210);
+    setUpAsTheWindow();
+    ASSERT_EQ (knob.bubbleOffsetY, -100.0f);
+
+    SyntheticMouse mouse (knob);
+    mouse.wheel (0.1f);
+
+    const auto bounds = knob.getValueBubble()->getBounds();
+    EXPECT_EQ (bounds.getY(), 175) << "35 pixels above the knob's top";
+    EXPECT_EQ (bounds.getHeight(), 25);
+    EXPECT_NEAR (bounds.getCentreX(), knob.getBounds().getCentreX() + 1, 1) << "centred, shifted 1 pixel right";
+    EXPECT_EQ (knob.getValueBubble()->getText(), knob.getTextFromValue (knob.getValue()));
+}
+
+TEST_F (KnobTest, TheTypedValueBubbleIsAtLeastFiftyPixelsWide)
+{
+    struct Case
+    {
+        int knobWidth;
+        juce::Rectangle<int> bounds;
+    };
+
+    for (const auto& [knobWidth, bounds] : { Case { 40, { 117, 175, 50, 28 } }, Case { 75, { 122, 175, 75, 28 } } })
+    {
+        knob.attachToParameter (&parameter, makeFilmstrip (10, knobWidth, 60), 10, 121, 210);
+        setUpAsTheWindow();
+        knob.editValue();
+        EXPECT_EQ (knob.getEditBubble()->getBounds(), bounds) << "knob width " << knobWidth;
+    }
+}
+
+TEST_F (KnobTest, ReturnAppliesTheTypedValueOnceAndKeepsTheBubbleOpen)
+{
+    setUpAsTheWindow();
+    knob.editValue();
+    auto& bubble = *knob.getEditBubble();
+    auto& editor = bubble.getEditor();
+
+    editor.setText ("50%", false);
+    bubble.textEditorReturnKeyPressed (editor);
+
+    EXPECT_FLOAT_EQ (parameter.getValue(), 0.5f);
+    EXPECT_EQ (parameter.valueChanges, 1);
+    EXPECT_EQ (parameter.gestureStarts + parameter.gestureEnds, 0) << "no change gesture";
+    EXPECT_EQ (editor.getText(), "50.0 %");
+    EXPECT_EQ (editor.getHighlightedRegion(), juce::Range<int> (0, 6));
+    EXPECT_TRUE (bubble.isVisible());
+    EXPECT_FALSE (bubble.isTimerRunning());
+    EXPECT_TRUE (slider.events.isEmpty()) << "the knob follows at the next refresh";
+
+    editor.setText ("90", false);
+    bubble.textEditorEscapeKeyPressed (editor);
+    EXPECT_FLOAT_EQ (parameter.getValue(), 0.5f) << "Escape leaves the parameter alone";
+    EXPECT_EQ (parameter.valueChanges, 1);
+}
+
+TEST_F (KnobTest, BubblesHiddenWhileOffScreenShowAgain)
+{
+    // Nothing is on screen here, as when the editor is hidden: hiding cannot
+    // fade, and a bubble that kept its alpha would never fade in again.
+    setUpAsTheWindow();
+    SyntheticMouse mouse (knob);
+    mouse.click();
+    knob.editValue();
+
+    auto& value = *knob.getValueBubble();
+    auto& edit = *knob.getEditBubble();
+    value.finishFade();
+    edit.finishFade();
+    ASSERT_NEAR (value.getAlpha(), 0.95f, 0.01f);
+    ASSERT_NEAR (edit.getAlpha(), 0.95f, 0.01f);
+
+    value.timerCallback();
+    edit.timerCallback();
+    EXPECT_FALSE (value.isVisible() || edit.isVisible());
+    EXPECT_EQ (value.getAlpha(), 0.0f);
+    EXPECT_EQ (edit.getAlpha(), 0.0f);
+
+    mouse.click();
+    knob.editValue();
+    value.finishFade();
+    edit.finishFade();
+    EXPECT_TRUE (value.isVisible() && edit.isVisible());
+    EXPECT_NEAR (value.getAlpha(), 0.95f, 0.01f);
+    EXPECT_NEAR (edit.getAlpha(), 0.95f, 0.01f);
+}
+
+TEST_F (KnobTest, ANewValueTextDuringAFadeInShowsTheBubbleAtOnce)
+{
+    setUpAsTheWindow();
+    SyntheticMouse mouse (knob);
+    mouse.press();
+    ASSERT_LT (knob.getValueBubble()->getAlpha(), 0.95f) << "fading in";
+
+    mouse.dragBy (0.0f, -10.0f);
+    EXPECT_NEAR (knob.getValueBubble()->getAlpha(), 0.95f, 0.01f);
+    mouse.release();
+}
+
+TEST_F (KnobTest, TheLookAndFeelChangeBuildsNoTextBox)
+{
+    juce::LookAndFeel_V4 other;
+    knob.setLookAndFeel (&other);
+    EXPECT_EQ (knob.getNumChildComponents(), 1);
+    knob.setLookAndFeel (nullptr);
+}
+
+TEST_F (KnobTest, ALockedKnobShowsNoPadlock)
+{
+    knob.setLocked (true);
+    EXPECT_TRUE (knob.lockIcon.isVisible()) << "its visibility follows the lock";
+    EXPECT_FALSE (knob.lockIcon.getImage().isValid());
+
+    knob.setValue (0.0, juce::dontSendNotification);
+    const auto image = paintComponent (knob);
+    EXPECT_EQ (frameAt (image, 2, 2), 0) << "the frame, not a padlock, in the icon's corner";
+
+    knob.setVisible (false);
+    EXPECT_FALSE (knob.lockIcon.isVisible());
+    knob.setVisible (true);
+    EXPECT_TRUE (knob.lockIcon.isVisible());
+}
+
+TEST_F (KnobTest, ItsBubblesLeaveTheWindowWithIt)
+{
+    setUpAsTheWindow();
+    {
+        Knob other;
+        window.addAndMakeVisible (other);
+        other.attachToParameter (&parameter, filmstrip, 65, 300, 210);
+        other.displayMode = Knob::bubbleDisplay;
+        other.bubbleParent = &window;
+        SyntheticMouse mouse (other);
+        mouse.click();
+        other.editValue();
+        EXPECT_EQ (window.getNumChildComponents(), 4);
+    }
+
+    EXPECT_EQ (window.getNumChildComponents(), 1);
+}
