@@ -17,7 +17,6 @@ namespace orrel
         constexpr int menuItemHeight = 24;
         constexpr int parameterNameLength = 50;
         constexpr int valueTextLength = 4;
-        constexpr int editorTextLength = 12;
 
         // How long the popups stay after the last use, in milliseconds.
         constexpr int afterReleaseOrExit = 500;
@@ -228,7 +227,7 @@ namespace orrel
         if (attachedParameter == nullptr)
             return;
 
-        const auto text = attachedParameter->getText (attachedParameter->getValue(), editorTextLength);
+        const auto text = attachedParameter->getText (attachedParameter->getValue(), typedTextLength);
 
         if (editBubble == nullptr)
         {

@@ -152,6 +152,9 @@ namespace orrel
     private:
         class FadingBubble;
 
+        /** Length asked of the parameter's text in the typed-value bubble. */
+        static constexpr int typedTextLength = 12;
+
         juce::String currentValueText();
         void resetToDefault();
         void placeLabelUnderFrames();

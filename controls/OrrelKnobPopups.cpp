@@ -15,7 +15,6 @@ namespace orrel
         constexpr int editBubbleHeight = 28;
         constexpr int escapeCloseMilliseconds = 250;
         constexpr int focusLossCloseMilliseconds = 500;
-        constexpr int editorTextLength = 12;
 
         int textWidth (const juce::Font& font, const juce::String& text)
         {
@@ -218,7 +217,7 @@ namespace orrel
         // knob follows at its owner's next refresh.
         parameter->setValueNotifyingHost (parameter->getValueForText (editor.getText()));
 
-        editor.setText (parameter->getText (parameter->getValue(), editorTextLength), false);
+        editor.setText (parameter->getText (parameter->getValue(), typedTextLength), false);
         editor.grabKeyboardFocus();
         editor.selectAll();
     }
