@@ -1,5 +1,6 @@
 #include "SafeXml.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -267,12 +268,10 @@ namespace SafeXml
             return false;
         }
 
-        std::unique_ptr<juce::XmlElement> parseBytes (const char* data, size_t numBytes)
+        // UTF-8 text: a leading byte-order mark is dropped, since it says
+        // nothing in UTF-8 and the framework's parser would stop at it.
+        std::optional<juce::String> utf8Text (const char* data, size_t numBytes)
         {
-            if (numBytes > (size_t) maxBytes)
-                return {};
-
-            // The mark says nothing in UTF-8, and the framework's parser would stop at it.
             if (numBytes >= 3 && juce::CharPointer_UTF8::isByteOrderMark (data))
             {
                 data += 3;
@@ -286,7 +285,11 @@ namespace SafeXml
             if (! isWellFormedUtf8 (data, numBytes))
                 return {};
 
-            const auto text = juce::String::fromUTF8 (data, (int) numBytes);
+            return juce::String::fromUTF8 (data, (int) numBytes);
+        }
+
+        std::unique_ptr<juce::XmlElement> parseCheckedText (const juce::String& text)
+        {
             const auto markup = withoutCommentsAndCdata (text);
 
             if (declaresDtdOrEntities (markup) || hasProcessingInstructions (markup) || hasMalformedReferences (markup)
@@ -295,6 +298,32 @@ namespace SafeXml
 
             return juce::XmlDocument (text).getDocumentElement();
         }
+
+        std::unique_ptr<juce::XmlElement> parseBytes (const char* data, size_t numBytes)
+        {
+            if (numBytes > (size_t) maxBytes)
+                return {};
+
+            const auto text = utf8Text (data, numBytes);
+            return text.has_value() ? parseCheckedText (*text) : nullptr;
+        }
+    }
+
+    std::optional<juce::String> decodeText (const void* data, size_t numBytes)
+    {
+        const auto* bytes = static_cast<const char*> (data);
+
+        // UTF-16 text is known by its byte-order mark; the framework converts it,
+        // and what it makes is checked like any UTF-8, since a lone surrogate
+        // comes out malformed.
+        if (numBytes >= 2
+            && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes) || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (bytes)))
+        {
+            const auto converted = juce::String::createStringFromData (bytes, (int) numBytes);
+            return utf8Text (converted.toRawUTF8(), converted.getNumBytesAsUTF8());
+        }
+
+        return utf8Text (bytes, numBytes);
     }
 
     std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)
@@ -315,14 +344,8 @@ namespace SafeXml
         if (in.readIntoMemoryBlock (data, maxBytes + 1) > (size_t) maxBytes)
             return {};
 
-        const auto* bytes = static_cast<const char*> (data.getData());
-
-        // UTF-16 text is known by its byte-order mark; the framework converts it.
-        if (data.getSize() >= 2
-            && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes) || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (bytes)))
-            return parseText (juce::String::createStringFromData (bytes, (int) data.getSize()));
-
-        return parseBytes (bytes, data.getSize());
+        const auto text = decodeText (data.getData(), data.getSize());
+        return text.has_value() ? parseCheckedText (*text) : nullptr;
     }
 
     std::unique_ptr<juce::XmlElement> parseHostState (const void* data, int sizeInBytes)

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <memory>
+#include <optional>
 
 /** Reads XML that comes from outside the plug-in (host state, preset files, the
     clipboard, settings files) without trusting it. Every reader takes at most
@@ -24,6 +25,11 @@ namespace SafeXml
     inline constexpr int maxElements = 64;
 
     std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
+
+    /** The text of bytes from outside: UTF-16 with a byte-order mark, or UTF-8
+        (a leading byte-order mark dropped). Nothing for malformed UTF-8, which
+        the framework's string functions cannot handle safely. */
+    std::optional<juce::String> decodeText (const void* data, size_t numBytes);
 
     /** Reads the file's text (UTF-8 or UTF-16 with a byte-order mark). */
     std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace
 {
     TEST (SafeXmlTest, RefusesWhatTheParserCannotReadSafely)
@@ -80,6 +82,34 @@ namespace
         EXPECT_EQ (SafeXml::parseFile (file), nullptr);
 
         EXPECT_EQ (SafeXml::parseFile (root.folder.getChildFile ("missing.xml")), nullptr);
+    }
+
+    TEST (SafeXmlTest, DecodesTextFromOutside)
+    {
+        struct Case
+        {
+            std::string bytes;
+            std::optional<juce::String> text;
+        };
+
+        const Case cases[] {
+            { "<a/>\r\n", juce::String ("<a/>\r\n") },
+            { "", juce::String() },
+            { "\xef\xbb\xbf<a/>", juce::String ("<a/>") },
+            { "caf\xc3\xa9", juce::String::fromUTF8 ("caf\xc3\xa9") },
+            { std::string ("\xff\xfe<\0a\0/\0>\0", 10), juce::String ("<a/>") },
+            { std::string ("\xfe\xff\0<\0a\0/\0>", 10), juce::String ("<a/>") },
+            { "caf\xc3", std::nullopt },
+            { "\xc0\xaf", std::nullopt },
+            { "\xed\xa0\x80", std::nullopt },
+            { std::string ("\xff\xfe\x00\xd8<\0", 6), std::nullopt }, // a lone surrogate
+        };
+
+        for (const auto& c : cases)
+        {
+            const auto text = SafeXml::decodeText (c.bytes.data(), c.bytes.size());
+            EXPECT_EQ (text.value_or ("(none)"), c.text.value_or ("(none)"));
+        }
     }
 
     TEST (SafeXmlTest, ReadsTheFrameworksBinaryBlock)
