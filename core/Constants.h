@@ -1,5 +1,7 @@
 #pragma once
 
+#include <controls/ScrambledText.h>
+
 /** Fixed texts of the product. */
 namespace driftwell
 {
@@ -27,6 +29,30 @@ namespace driftwell
     inline constexpr const char* presetSavedMarker = "3c447269667477656c6c325f53455454494e4753";
 
     inline constexpr const char* presetSaveErrorText = "The preset was not saved: the file could not be written.";
+
+    /** The maker's web site; the update notice links to its account page. */
+    inline constexpr const char* websiteUrl = "https://www.velmora.audio";
+    inline constexpr const char* accountPagePath = "/account/?source=pni";
+
+    /** The update notice that a feed announcing a newer version gives. */
+    inline constexpr const char* updateTitlePrefix = "New Version Available: v.";
+    inline constexpr const char* updateText = "Log in to your account to download the new version.";
+
+    /** The notification feed's fixed texts: the root element's name (compared
+        without regard to letter case) and the two attributes read from it. */
+    inline constexpr orrel::ScrambledText feedRootName { "VLNOTICES" };
+    inline constexpr orrel::ScrambledText feedVersionAttribute { "vlVersion" };
+    inline constexpr orrel::ScrambledText feedNoticeIdAttribute { "vlNotice" };
+
+    /** A notice counts as unread when its identifier contains this marker. */
+    inline constexpr orrel::ScrambledText unreadNoticeMarker { "vl-upd" };
+
+    /** A list entry whose kind contains the first marker shows the download
+        icon, else one whose kind contains the second shows the face, else the
+        newspaper. The download marker is the unread marker, so every unread
+        update notice shows the download icon. */
+    inline constexpr orrel::ScrambledText downloadIconMarker { "vl-upd" };
+    inline constexpr orrel::ScrambledText faceIconMarker { "vl-hey" };
 
     /** The user manual, opened from the options menu. */
     inline constexpr const char* manualUrl = "https://www.velmora.audio/manuals/Driftwell2-Manual.pdf";

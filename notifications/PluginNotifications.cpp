@@ -1,15 +1,114 @@
 #include "PluginNotifications.h"
 
+#include "NotificationFeed.h"
+
+#include <controls/ScrambledText.h>
+#include <core/SafeXml.h>
+
 namespace orrel
 {
-    PluginNotifications::PluginNotifications (juce::String productIdentifier)
-        : identifier (std::move (productIdentifier))
+    namespace
     {
+        inline constexpr ScrambledText feedBaseUrl { DRIFTWELL2_FEED_BASE_URL };
     }
 
-    PluginNotifications::~PluginNotifications() = default;
+    PluginNotifications::PluginNotifications (juce::String identifier, const juce::String& baseUrl)
+        : juce::Thread ("VelmoraPN")
+        , notificationId (std::move (identifier))
+        , download (juce::URL (baseUrl + notificationId + ".vlt"))
+    {
+        addListener (this);
+    }
+
+    PluginNotifications::~PluginNotifications()
+    {
+        // Cancels the download (exitSignalSent), then waits for the pass to end.
+        stopThread (-1);
+        removeListener (this);
+    }
+
+    juce::String PluginNotifications::getDefaultFeedBaseUrl()
+    {
+        return feedBaseUrl.toString();
+    }
 
     void PluginNotifications::checkForNotifications()
     {
+        {
+            const juce::ScopedLock sl (recordsLock);
+            records.clear();
+        }
+
+        settingsStore.loadGlobalSettings();
+        settingsStore.loadProductSettings();
+
+        if (! settingsStore.getGlobalBool ("VL-pn1", true))
+            return;
+
+        const juce::File cache (settingsStore.getNotificationsFile());
+
+        if (! cache.existsAsFile())
+            cache.create();
+        else if (isCacheRecent (cache.getLastModificationTime().toMilliseconds(), juce::Time::currentTimeMillis()))
+            loadNotificationsFile();
+
+        startThread();
+    }
+
+    void PluginNotifications::run()
+    {
+        const auto reply = download.run();
+
+        if (threadShouldExit() || ! reply.has_value())
+            return;
+
+        // The server's way of saying that it has nothing to give.
+        if (reply->containsIgnoreCase ("error"))
+            return;
+
+        // A failed write leaves the previous cache, which is then read again.
+        replaceFileWithText (juce::File (settingsStore.getNotificationsFile()), *reply);
+        loadNotificationsFile();
+    }
+
+    void PluginNotifications::exitSignalSent()
+    {
+        download.cancel();
+    }
+
+    void PluginNotifications::loadNotificationsFile()
+    {
+        const auto document = SafeXml::parseFile (juce::File (settingsStore.getNotificationsFile()));
+        auto reading = readFeed (document.get());
+
+        const juce::ScopedLock sl (recordsLock);
+        records = std::move (reading.records);
+
+        if (reading.raisesUnreadFlag)
+            unreadFlag = 1;
+    }
+
+    juce::Array<NotificationRecord> PluginNotifications::getRecords() const
+    {
+        const juce::ScopedLock sl (recordsLock);
+        return records;
+    }
+
+    int PluginNotifications::getNumRecords() const
+    {
+        const juce::ScopedLock sl (recordsLock);
+        return records.size();
+    }
+
+    int PluginNotifications::getUnreadFlag() const
+    {
+        const juce::ScopedLock sl (recordsLock);
+        return unreadFlag;
+    }
+
+    void PluginNotifications::clearUnreadFlag()
+    {
+        const juce::ScopedLock sl (recordsLock);
+        unreadFlag = 0;
     }
 }

@@ -1,0 +1,139 @@
+#include "NotificationList.h"
+
+#include <controls/ExternalOpener.h>
+#include <core/Constants.h>
+
+#include <Driftwell2Resources.h>
+
+namespace orrel
+{
+    namespace
+    {
+        constexpr juce::uint32 inkColour = 0xff202020;
+        constexpr float fontHeight = 14.0f;
+        constexpr float cornerSize = 9.0f;
+
+        // The kind's icon: the download arrow, else the face, else the newspaper.
+        std::unique_ptr<juce::Drawable> createIcon (const juce::String& kind)
+        {
+            if (kind.contains (driftwell::downloadIconMarker.toString()))
+                return juce::Drawable::createFromImageData (DriftwellResources::notify_download_svg, (size_t) DriftwellResources::notify_download_svgSize);
+
+            if (kind.contains (driftwell::faceIconMarker.toString()))
+                return juce::Drawable::createFromImageData (DriftwellResources::notify_face_svg, (size_t) DriftwellResources::notify_face_svgSize);
+
+            return juce::Drawable::createFromImageData (DriftwellResources::notify_news_svg, (size_t) DriftwellResources::notify_news_svgSize);
+        }
+    }
+
+    //==============================================================================
+    NotificationList::NotificationEntry::NotificationEntry()
+    {
+        content.setJustification (juce::Justification::left);
+        content.setWordWrap (juce::AttributedString::byWord);
+    }
+
+    NotificationList::NotificationEntry::~NotificationEntry() = default;
+
+    void NotificationList::NotificationEntry::setContent (const juce::String& title,
+                                                          const juce::String& text,
+                                                          const juce::String& newLink,
+                                                          const juce::String& kind)
+    {
+        // The look-and-feel's embedded faces, picked by style.
+        auto& faces = getLookAndFeel();
+        const juce::Font bold (faces.getTypefaceForFont (juce::Font (fontHeight, juce::Font::bold)));
+        const juce::Font plain (faces.getTypefaceForFont (juce::Font (fontHeight, juce::Font::plain)));
+
+        content.clear();
+        content.append (title + "\n", bold.withHeight (fontHeight));
+        content.append (text + "\n", plain.withHeight (fontHeight));
+        content.setColour (juce::Colour (inkColour));
+
+        link = newLink;
+        setMouseCursor (hasLink() ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::NormalCursor);
+
+        icon = createIcon (kind);
+
+        if (icon != nullptr)
+        {
+            addAndMakeVisible (*icon);
+            icon->setTransformToFit ({ 5.0f, 5.0f, 15.0f, 15.0f }, juce::RectanglePlacement::centred);
+            icon->replaceColour (juce::Colours::black, juce::Colour (inkColour));
+        }
+
+        repaint();
+    }
+
+    void NotificationList::NotificationEntry::setLast (bool shouldBeLast)
+    {
+        isLast = shouldBeLast;
+    }
+
+    bool NotificationList::NotificationEntry::hasLink() const
+    {
+        return link.isNotEmpty() && link != "#";
+    }
+
+    void NotificationList::NotificationEntry::mouseEnter (const juce::MouseEvent&)
+    {
+        hovered = true;
+        repaint();
+    }
+
+    void NotificationList::NotificationEntry::mouseExit (const juce::MouseEvent&)
+    {
+        hovered = false;
+        repaint();
+    }
+
+    void NotificationList::NotificationEntry::mouseDown (const juce::MouseEvent&)
+    {
+        // Any button opens the link; the popup stays open.
+        if (hasLink())
+            getExternalOpener().openLink (juce::URL (link));
+    }
+
+    void NotificationList::NotificationEntry::paint (juce::Graphics& g)
+    {
+        const auto w = (float) getWidth();
+        const auto h = (float) getHeight();
+
+        if (hovered)
+        {
+            g.setColour (findColour (juce::PopupMenu::highlightedBackgroundColourId).brighter (0.08f).withAlpha ((juce::uint8) 242));
+            g.fillRoundedRectangle (0.0f, 0.0f, w, h - 6.0f, cornerSize);
+        }
+
+        content.draw (g, { 26.0f, 4.0f, w - 30.0f, h - 6.0f });
+
+        if (! isLast)
+        {
+            g.setColour (juce::Colour (inkColour));
+            g.drawLine (0.0f, h - 3.0f, w, h - 3.0f, 1.0f);
+        }
+    }
+
+    //==============================================================================
+    NotificationList::NotificationList() = default;
+    NotificationList::~NotificationList() = default;
+
+    void NotificationList::addEntry (const juce::String& title, const juce::String& text, const juce::String& link, const juce::String& kind)
+    {
+        auto* entry = entries.add (new NotificationEntry());
+        addAndMakeVisible (entry);
+
+        const auto count = entries.size();
+        entry->setBounds (0, rowHeight * (count - 1), getWidth(), rowHeight);
+        entry->setContent (title, text, link, kind);
+        setBounds (0, 0, getWidth(), rowHeight * count);
+
+        if (count > 1)
+            entries.getUnchecked (count - 2)->setLast (false);
+    }
+
+    void NotificationList::clearEntries()
+    {
+        entries.clear();
+    }
+}

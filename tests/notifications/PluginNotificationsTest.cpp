@@ -1,0 +1,303 @@
+#include "LocalFeedServer.h"
+
+#include <ScopedDataRoot.h>
+#include <core/ProductIdentity.h>
+#include <notifications/PluginNotifications.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace
+{
+    using testing_support::LocalFeedServer;
+
+    constexpr int hour = 60 * 60 * 1000;
+    constexpr int longEnoughForOnePass = 10000;
+
+    const juce::String oldFeed = R"(<VLNOTICES vlVersion="2.1.5" vlNotice="old"/>)";
+    const juce::String oldTitle = "New Version Available: v.2.1.5";
+
+    juce::MemoryBlock bytesOf (const std::string& text)
+    {
+        return { text.data(), text.size() };
+    }
+
+    std::string fileBytes (const juce::File& file)
+    {
+        juce::MemoryBlock data;
+        file.loadFileAsData (data);
+        return { static_cast<const char*> (data.getData()), data.getSize() };
+    }
+
+    /** Gives each test its own data root, with notifications switched on there,
+        and a local server that the services ask. */
+    struct PluginNotificationsTest : ::testing::Test
+    {
+        PluginNotificationsTest() { switchNotifications (true); }
+
+        static void switchNotifications (bool on)
+        {
+            ProductIdentity settings;
+            settings.setGlobalBool ("VL-pn1", on);
+            settings.saveGlobalSettings();
+        }
+
+        static juce::File cacheFile() { return juce::File (ProductIdentity().getNotificationsFile()); }
+
+        /** A cache file written the given time ago. */
+        static void writeCache (const juce::String& text, juce::int64 ageMillis)
+        {
+            const auto file = cacheFile();
+            ASSERT_TRUE (file.replaceWithText (text, false, false, "\r\n"));
+            ASSERT_TRUE (file.setLastModificationTime (juce::Time (juce::Time::currentTimeMillis() - ageMillis)));
+        }
+
+        std::unique_ptr<orrel::PluginNotifications> start (const juce::String& baseUrl)
+        {
+            auto service = std::make_unique<orrel::PluginNotifications> ("driftwell2", baseUrl);
+            service->checkForNotifications();
+            return service;
+        }
+
+        std::unique_ptr<orrel::PluginNotifications> start() { return start (server.getBaseUrl()); }
+
+        /** Starts a service and waits for its one pass to end. */
+        std::unique_ptr<orrel::PluginNotifications> runOnePass (const juce::String& baseUrl)
+        {
+            auto service = start (baseUrl);
+            EXPECT_TRUE (service->waitForThreadToExit (longEnoughForOnePass));
+            return service;
+        }
+
+        std::unique_ptr<orrel::PluginNotifications> runOnePass() { return runOnePass (server.getBaseUrl()); }
+
+        std::optional<testing_support::ScopedDataRoot> dataRoot { std::in_place };
+        const testing_support::ScopedDirectConnections directConnections;
+        LocalFeedServer server;
+    };
+}
+
+TEST_F (PluginNotificationsTest, EachReplyAsTheServerGivesIt)
+{
+    struct Case
+    {
+        const char* name;
+        int status;
+        std::string body;
+        bool cached; // the reply replaced the old cache
+        const char* title; // the one record, or none
+        const char* kind;
+        int unreadFlag;
+        std::string cachedBytes {}; // when they differ from the body
+        int promisedBytes = -1; // a reply that breaks off early
+    };
+
+    const auto padded = [] (int size)
+    {
+        const std::string feed = R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd"/><!--)";
+        return feed + std::string ((size_t) size - feed.size() - 3, 'x') + "-->";
+    };
+
+    const std::string newer = R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd-220"/>)";
+
+    const Case cases[] {
+        { "a newer version with the unread marker", 200, newer, true, "New Version Available: v.2.2.0", "vl-upd-220", 1 },
+        { "a newer version without the marker", 200, R"(<VLNOTICES vlVersion="2.1.2" vlNotice="summer"/>)", true, "New Version Available: v.2.1.2", "summer", 0 },
+        { "a newer version without a notice", 200, R"(<VLNOTICES vlVersion="2.1.2"/>)", true, "New Version Available: v.2.1.2", "", 0 },
+        { "the running version", 200, R"(<VLNOTICES vlVersion="2.1.1" vlNotice="vl-upd"/>)", true, nullptr, nullptr, 0 },
+        { "a reply that says error", 200, "Internal Server eRRor", false, nullptr, nullptr, 0 },
+        { "not XML", 200, "hello", true, nullptr, nullptr, 0 },
+        { "an empty reply", 200, "", true, nullptr, nullptr, 0 },
+        { "another root", 200, R"(<FEED vlVersion="2.2.0" vlNotice="vl-upd"/>)", true, nullptr, nullptr, 0 },
+        { "the root in other letter case", 200, R"(<vlNotices vlVersion="2.2.0" vlNotice="vl-upd"/>)", true, "New Version Available: v.2.2.0", "vl-upd", 1 },
+        { "lines ending in \\n", 200, "<?xml version=\"1.0\"?>\n<VLNOTICES vlVersion=\"2.2\"\nvlNotice=\"a\"/>\n", true, "New Version Available: v.2.2", "a", 0, "<?xml version=\"1.0\"?>\r\n<VLNOTICES vlVersion=\"2.2\"\r\nvlNotice=\"a\"/>\r\n" },
+        { "lines ending in \\r\\n", 200, "<?xml version=\"1.0\"?>\r\n<VLNOTICES vlVersion=\"2.2\"\r\nvlNotice=\"a\"/>", true, "New Version Available: v.2.2", "a", 0 },
+        { "a 404 with a feed in its body", 404, newer, false, nullptr, nullptr, 0 },
+        { "a 500 error page", 500, "<html>Server trouble</html>", false, nullptr, nullptr, 0 },
+        { "64 KiB", 200, padded (64 * 1024), true, "New Version Available: v.2.2.0", "vl-upd", 1 },
+        { "64 KiB and one byte", 200, padded (64 * 1024 + 1), false, nullptr, nullptr, 0 },
+        { "a DOCTYPE naming /dev/zero", 200, R"(<!DOCTYPE VLNOTICES SYSTEM "/dev/zero"><VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd"/>)", true, nullptr, nullptr, 0 },
+        { "a 20-digit version", 200, R"(<VLNOTICES vlVersion="99999999999999999999" vlNotice="vl-upd"/>)", true, "New Version Available: v.99999999999999999999", "vl-upd", 1 },
+        { "malformed UTF-8", 200, "<VLNOTICES vlVersion=\"2.2.0\" vlNotice=\"\xc0\xaf\"/>", false, nullptr, nullptr, 0 },
+        { "a reply that breaks off", 200, newer, false, nullptr, nullptr, 0, {}, (int) newer.size() + 40 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        // A fresh data root per case, holding a recent cache that the service
+        // shows at once: a notice that does not count as unread.
+        dataRoot.reset();
+        dataRoot.emplace();
+        switchNotifications (true);
+        writeCache (oldFeed, hour);
+
+        if (c.promisedBytes >= 0)
+            server.setCutOffReply (juce::String (c.body), c.promisedBytes);
+        else
+            server.setReply (c.status, bytesOf (c.body));
+
+        const auto requestsBefore = server.getRequests().size();
+        const auto service = runOnePass();
+
+        const auto requests = server.getRequests();
+        ASSERT_EQ (requests.size(), requestsBefore + 1);
+        EXPECT_EQ (requests.getLast().method, "POST");
+        EXPECT_EQ (requests.getLast().path, "/driftwell2.vlt");
+        EXPECT_EQ (requests.getLast().bodyBytes, 0);
+
+        const auto records = service->getRecords();
+
+        if (c.cached)
+        {
+            EXPECT_EQ (fileBytes (cacheFile()), c.cachedBytes.empty() ? c.body : c.cachedBytes);
+            ASSERT_EQ (records.size(), c.title != nullptr ? 1 : 0);
+
+            if (c.title != nullptr)
+            {
+                EXPECT_EQ (records[0].title, c.title);
+                EXPECT_EQ (records[0].text, "Log in to your account to download the new version.");
+                EXPECT_EQ (records[0].link, "https://www.velmora.audio/account/?source=pni");
+                EXPECT_EQ (records[0].kind, c.kind);
+            }
+        }
+        else
+        {
+            // Nothing written, and the records shown from the cache stay.
+            EXPECT_EQ (fileBytes (cacheFile()), oldFeed.toStdString());
+            ASSERT_EQ (records.size(), 1);
+            EXPECT_EQ (records[0].title, oldTitle);
+        }
+
+        EXPECT_EQ (service->getNumRecords(), records.size());
+        EXPECT_EQ (service->getUnreadFlag(), c.unreadFlag);
+    }
+}
+
+TEST_F (PluginNotificationsTest, NoConnectionChangesNothing)
+{
+    writeCache (oldFeed, hour);
+    const auto service = runOnePass (testing_support::getRefusingBaseUrl());
+
+    EXPECT_EQ (fileBytes (cacheFile()), oldFeed.toStdString());
+    ASSERT_EQ (service->getNumRecords(), 1);
+    EXPECT_EQ (service->getRecords()[0].title, oldTitle);
+}
+
+TEST_F (PluginNotificationsTest, SwitchedOffItAsksNothingAndShowsNothing)
+{
+    switchNotifications (false);
+
+    const auto service = start();
+    EXPECT_FALSE (service->isThreadRunning());
+    EXPECT_FALSE (cacheFile().exists());
+
+    // A recent cache is not shown either.
+    writeCache (R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd"/>)", hour);
+    service->checkForNotifications();
+    EXPECT_FALSE (service->isThreadRunning());
+    EXPECT_EQ (service->getNumRecords(), 0);
+    EXPECT_EQ (service->getUnreadFlag(), 0);
+    EXPECT_TRUE (server.getRequests().isEmpty());
+}
+
+TEST_F (PluginNotificationsTest, TheFirstRunCreatesAnEmptyCache)
+{
+    server.setReply (200, juce::String(), LocalFeedServer::Behaviour::silent);
+    ASSERT_FALSE (cacheFile().exists());
+
+    const auto service = start();
+    EXPECT_TRUE (cacheFile().existsAsFile());
+    EXPECT_EQ (cacheFile().getSize(), 0);
+    EXPECT_EQ (service->getNumRecords(), 0);
+    EXPECT_TRUE (server.waitForRequests (1, longEnoughForOnePass));
+}
+
+TEST_F (PluginNotificationsTest, ACacheOfAtMostThirtySixHoursIsShownAtOnce)
+{
+    struct Case
+    {
+        const char* name;
+        juce::int64 age;
+        bool shown;
+    };
+
+    const Case cases[] {
+        { "35 hours old", 35 * (juce::int64) hour, true },
+        { "37 hours old", 37 * (juce::int64) hour, false },
+        { "from the future", -10 * (juce::int64) hour, true },
+    };
+
+    // The download never ends, so what the service holds comes from the cache.
+    server.setReply (200, juce::String(), LocalFeedServer::Behaviour::silent);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        dataRoot.reset();
+        dataRoot.emplace();
+        switchNotifications (true);
+        writeCache (R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd-2"/>)", c.age);
+
+        const auto service = start();
+        EXPECT_EQ (service->getNumRecords(), c.shown ? 1 : 0);
+        EXPECT_EQ (service->getUnreadFlag(), c.shown ? 1 : 0);
+        EXPECT_TRUE (service->isThreadRunning()) << "the feed is downloaded whatever the cache's age";
+    }
+}
+
+TEST_F (PluginNotificationsTest, OnlyTheWindowClearsTheUnreadFlag)
+{
+    writeCache (R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd"/>)", hour);
+
+    {
+        // A later read of a feed with nothing new leaves the flag raised.
+        server.setReply (200, R"(<VLNOTICES vlVersion="2.1.1" vlNotice="vl-upd"/>)");
+        auto service = start();
+        EXPECT_EQ (service->getUnreadFlag(), 1);
+        ASSERT_TRUE (service->waitForThreadToExit (longEnoughForOnePass));
+        EXPECT_EQ (service->getNumRecords(), 0);
+        EXPECT_EQ (service->getUnreadFlag(), 1);
+    }
+
+    {
+        // After the user cleared it, a later read of an unread notice raises it again.
+        writeCache (R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd"/>)", hour);
+        server.setReply (200, R"(<VLNOTICES vlVersion="2.3.0" vlNotice="vl-upd-230"/>)", LocalFeedServer::Behaviour::reply);
+        auto service = start();
+        service->clearUnreadFlag();
+        EXPECT_EQ (service->getUnreadFlag(), 0);
+        ASSERT_TRUE (service->waitForThreadToExit (longEnoughForOnePass));
+        EXPECT_EQ (service->getRecords()[0].title, "New Version Available: v.2.3.0");
+        EXPECT_EQ (service->getUnreadFlag(), 1);
+    }
+}
+
+TEST_F (PluginNotificationsTest, DestroyingItWhileTheServerHoldsItsReplyReturnsPromptly)
+{
+    const std::pair<const char*, LocalFeedServer::Behaviour> cases[] {
+        { "accepted and silent", LocalFeedServer::Behaviour::silent },
+        { "headers, then a stall", LocalFeedServer::Behaviour::stallAfterHeaders },
+    };
+
+    for (const auto& [name, behaviour] : cases)
+    {
+        SCOPED_TRACE (name);
+        writeCache (oldFeed, hour);
+        server.setReply (200, R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd"/>)", behaviour);
+
+        const auto requestsBefore = server.getRequests().size();
+        auto service = start();
+        ASSERT_TRUE (server.waitForRequests (requestsBefore + 1, longEnoughForOnePass));
+
+        // The request is in progress; without a cancel this would wait for
+        // curl's ten-second time-out, and without a time-out for ever.
+        const auto started = juce::Time::getMillisecondCounter();
+        service.reset();
+        EXPECT_LT (juce::Time::getMillisecondCounter() - started, 3000u);
+
+        EXPECT_EQ (fileBytes (cacheFile()), oldFeed.toStdString());
+    }
+}
