@@ -1,6 +1,7 @@
 #include "NotificationList.h"
 
 #include <controls/ExternalOpener.h>
+#include <controls/OrrelLookAndFeel.h>
 #include <core/Constants.h>
 
 #include <Driftwell2Resources.h>
@@ -40,14 +41,13 @@ namespace orrel
                                                           const juce::String& newLink,
                                                           const juce::String& kind)
     {
-        // The look-and-feel's embedded faces, picked by style.
-        auto& faces = getLookAndFeel();
-        const juce::Font bold (faces.getTypefaceForFont (juce::Font (fontHeight, juce::Font::bold)));
-        const juce::Font plain (faces.getTypefaceForFont (juce::Font (fontHeight, juce::Font::plain)));
+        // The product's embedded faces, whichever look-and-feel the row has.
+        const auto bold = juce::Font (OrrelLookAndFeel::getBoldTypeface()).withHeight (fontHeight);
+        const auto plain = juce::Font (OrrelLookAndFeel::getRegularTypeface()).withHeight (fontHeight);
 
         content.clear();
-        content.append (title + "\n", bold.withHeight (fontHeight));
-        content.append (text + "\n", plain.withHeight (fontHeight));
+        content.append (title + "\n", bold);
+        content.append (text + "\n", plain);
         content.setColour (juce::Colour (inkColour));
 
         link = newLink;

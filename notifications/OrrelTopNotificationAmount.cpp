@@ -1,5 +1,7 @@
 #include "OrrelTopNotificationAmount.h"
 
+#include <controls/OrrelLookAndFeel.h>
+
 namespace orrel
 {
     OrrelTopNotificationAmount::OrrelTopNotificationAmount()
@@ -25,10 +27,8 @@ namespace orrel
         g.setColour (fillColour);
         g.fillRoundedRectangle (box, (float) cornerSize);
 
-        // The look-and-feel's regular face.
-        const juce::Font plain (getLookAndFeel().getTypefaceForFont (juce::Font (12.0f, juce::Font::plain)));
         g.setColour (textColour);
-        g.setFont (plain.withHeight (12.0f));
+        g.setFont (juce::Font (OrrelLookAndFeel::getRegularTypeface()).withHeight (12.0f));
         g.drawText (juce::String (amount),
                     juce::Rectangle<int> (2, 2, juce::jmax (0, getWidth() - 4), juce::jmax (0, getHeight() - 4)),
                     juce::Justification::centred,

@@ -196,6 +196,12 @@ TEST_F (NotificationPopupTest, TitleAndTextInTheEmbeddedFaces)
 
     EXPECT_EQ (content.getJustification(), juce::Justification (juce::Justification::left));
     EXPECT_EQ (content.getWordWrap(), juce::AttributedString::byWord);
+
+    // Also in a list that no window of the product holds.
+    orrel::NotificationList lone;
+    lone.addEntry ("Title", "Text", "#", "news");
+    EXPECT_EQ (lone.getEntry (0)->getContent().getAttribute (0).font.getTypefacePtr(), orrel::OrrelLookAndFeel::getBoldTypeface());
+    EXPECT_EQ (lone.getEntry (0)->getContent().getAttribute (1).font.getTypefacePtr(), orrel::OrrelLookAndFeel::getRegularTypeface());
 }
 
 TEST_F (NotificationPopupTest, OnlyARealLinkIsClickable)
