@@ -2,6 +2,8 @@
 
 #include "Constants.h"
 
+#include <editor/DriftwellAudioProcessorEditor.h>
+
 #include <Driftwell2Resources.h>
 
 #include <cmath>
@@ -147,5 +149,5 @@ bool DriftwellAudioProcessor::saveWindowSize()
 
 juce::AudioProcessorEditor* DriftwellAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new DriftwellAudioProcessorEditor (*this);
 }

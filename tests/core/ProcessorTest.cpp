@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <editor/DriftwellAudioProcessorEditor.h>
+
 #include <gtest/gtest.h>
 
 using testing_support::makeProcessor;
@@ -140,10 +142,10 @@ TEST (SharedData, OneRecordWhileAnyProcessorLives)
     EXPECT_TRUE (third.sharedData->background.isValid());
 }
 
-TEST (DriftwellAudioProcessor, EditorShowsTheParameters)
+TEST (DriftwellAudioProcessor, EditorIsThePluginsOwn)
 {
     auto p = makeProcessor();
     std::unique_ptr<juce::AudioProcessorEditor> editor (p->createEditor());
-    ASSERT_NE (editor, nullptr);
+    ASSERT_NE (dynamic_cast<DriftwellAudioProcessorEditor*> (editor.get()), nullptr);
     EXPECT_GT (editor->getWidth(), 0);
 }

@@ -1,0 +1,47 @@
+#include "EditorTestSupport.h"
+
+#include <core/ProductIdentity.h>
+
+namespace testing_support
+{
+    EditorFixture::EditorFixture()
+    {
+        switchNotificationsOff();
+    }
+
+    EditorFixture::~EditorFixture()
+    {
+        close();
+        processor.reset();
+    }
+
+    void EditorFixture::open()
+    {
+        if (processor == nullptr)
+            processor = makeProcessor();
+
+        editor.reset (dynamic_cast<DriftwellAudioProcessorEditor*> (processor->createEditorIfNeeded()));
+    }
+
+    void EditorFixture::close()
+    {
+        if (editor != nullptr)
+            processor->editorBeingDeleted (editor.get());
+
+        editor.reset();
+    }
+
+    double EditorFixture::storedScale()
+    {
+        ProductIdentity settings;
+        settings.loadProductSettings();
+        return settings.getProductDouble ("WindowSize", -1.0);
+    }
+
+    void EditorFixture::storeScale (double scale)
+    {
+        ProductIdentity settings;
+        settings.setProductDouble ("WindowSize", scale);
+        settings.saveProductSettings();
+    }
+}
