@@ -126,15 +126,36 @@ namespace testing_support
         target.mouseDoubleClick (second);
     }
 
-    void SyntheticMouse::wheel (float dy, bool reversed)
+    void SyntheticMouse::wheel (float dy, bool reversed, float dx)
     {
         juce::MouseWheelDetails details;
-        details.deltaX = 0.0f;
+        details.deltaX = dx;
         details.deltaY = dy;
         details.isReversed = reversed;
         details.isSmooth = false;
         details.isInertial = false;
         target.mouseWheelMove (event (1), details);
+    }
+
+    //==============================================================================
+    juce::Component* clickForMenu (juce::Component& control, juce::Component& window, juce::ModifierKeys buttons, juce::ModifierKeys keys)
+    {
+        const auto before = window.getNumChildComponents();
+        SyntheticMouse mouse (control);
+        mouse.holdKeys (keys);
+        mouse.click (buttons);
+        return newestMenuIn (window, before);
+    }
+
+    juce::Component* newestMenuIn (juce::Component& window, int childrenBefore)
+    {
+        const auto count = window.getNumChildComponents();
+        return count > childrenBefore ? window.getChildComponent (count - 1) : nullptr;
+    }
+
+    void pressKey (juce::Component& menu, int keyCode)
+    {
+        menu.keyPressed (juce::KeyPress (keyCode));
     }
 
     //==============================================================================

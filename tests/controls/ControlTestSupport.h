@@ -52,8 +52,8 @@ namespace testing_support
             double-click, sent from the given component (the target by default). */
         void doubleClick (juce::Component* from = nullptr);
 
-        /** One wheel step; dy above 0 turns up. */
-        void wheel (float dy, bool reversed = false);
+        /** One wheel step; dy above 0 turns up, dx above 0 turns right. */
+        void wheel (float dy, bool reversed = false, float dx = 0.0f);
 
         /** What the modifier reader says now. */
         juce::ModifierKeys current() const;
@@ -68,10 +68,31 @@ namespace testing_support
         JUCE_DECLARE_NON_COPYABLE (SyntheticMouse)
     };
 
+    /** Clicks a control whose menus open inside the given window (the
+        library's look-and-feel puts them there) and returns the menu that
+        opened, or null. Needs a display. */
+    juce::Component* clickForMenu (juce::Component& control,
+                                   juce::Component& window,
+                                   juce::ModifierKeys buttons = juce::ModifierKeys::rightButtonModifier,
+                                   juce::ModifierKeys keys = {});
+
+    /** The menu window opened last inside the given window, or null. */
+    juce::Component* newestMenuIn (juce::Component& window, int childrenBefore);
+
+    /** Sends a key to an open menu, as the keyboard would. */
+    void pressKey (juce::Component& menu, int keyCode);
+
     /** Counts change messages. */
     struct ChangeCounter : juce::ChangeListener
     {
         void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+        int count = 0;
+    };
+
+    /** Counts the clicks a button reports to its listeners. */
+    struct ClickCounter : juce::Button::Listener
+    {
+        void buttonClicked (juce::Button*) override { ++count; }
         int count = 0;
     };
 

@@ -2,6 +2,7 @@
 #include "PaintingSupport.h"
 
 #include <TestSupport.h>
+#include <controls/OrrelButton.h>
 #include <controls/OrrelKnob.h>
 #include <controls/OrrelLookAndFeel.h>
 #include <controls/ParameterLock.h>
@@ -231,39 +232,79 @@ namespace
         orrel::OrrelKnob knob;
     };
 
-    const std::map<juce::String, std::function<std::unique_ptr<LockableUnderTest>()>> lockableControls {
-        { "knob", []
-          { return std::make_unique<KnobUnderTest>(); } },
+    /** A button has no random lock: the randomiser reads its lock. */
+    struct ButtonUnderTest : LockableUnderTest
+    {
+        ButtonUnderTest()
+        {
+            button.attachToParameter (&parameter, {}, {}, 0, 0);
+            button.setVisible (true);
+        }
+
+        void enable (bool lock, bool) override { button.lockEnabled = lock; }
+        void setLocked (bool value) override { button.setLocked (value); }
+        void choose (int menuId) override { button.handleMenuResult (menuId); }
+        bool locked() const override { return button.locked; }
+        bool randomLocked() const override { return button.locked; }
+        bool iconVisible() const override { return button.lockIcon.isVisible(); }
+        int firstLockId() const override { return orrel::LockMenuIds::knobAndButton; }
+        juce::ActionBroadcaster& broadcaster() override { return button; }
+
+        FakeParameterHost host;
+        FakeParameter& parameter = host.add (std::make_unique<FakeParameter> ("Sync L", 0.0f, 2));
+        orrel::OrrelButton button;
+    };
+
+    struct Flags
+    {
+        bool locked, randomLocked;
+    };
+
+    /** A lock choice made with some of the locks enabled; menu entries are
+        offsets from the control's first lock id, 4 is past the section. What
+        follows differs by control where their setLocked rules differ. */
+    struct ChoiceCase
+    {
+        bool lockEnabled, randomLockEnabled, lockedBefore;
+        int entry;
+        Flags knob, button;
+        const char* message;
+    };
+
+    struct LockableControl
+    {
+        std::function<std::unique_ptr<LockableUnderTest>()> make;
+        Flags ChoiceCase::*expected;
+    };
+
+    const std::map<juce::String, LockableControl> lockableControls {
+        { "knob", { []
+                    { return std::make_unique<KnobUnderTest>(); },
+                    &ChoiceCase::knob } },
+        { "button", { []
+                      { return std::make_unique<ButtonUnderTest>(); },
+                      &ChoiceCase::button } },
     };
 }
 
 TEST (LockChoices, EachControlAppliesTheChoiceAndReportsIt)
 {
-    // Menu offsets from the control's first lock id; 4 is past the section.
-    struct Case
-    {
-        bool lockEnabled, randomLockEnabled, lockedBefore;
-        int entry;
-        bool locked, randomLocked;
-        const char* message;
+    const ChoiceCase cases[] {
+        { true, true, false, 0, { true, true }, { true, true }, "LockParameterUpdate" },
+        { true, true, true, 1, { false, false }, { false, false }, "LockParameterUpdate" },
+        { true, false, false, 0, { true, true }, { true, true }, "LockParameterUpdate" },
+        { false, true, false, 0, { false, true }, { true, true }, "LockParameterUpdate" },
+        { false, false, false, 0, { false, false }, { true, true }, "LockParameterUpdate" },
+        { true, true, false, 2, { false, false }, { false, false }, "LockParameterAll" },
+        { true, true, true, 3, { true, true }, { true, true }, "unLockParameterAll" },
+        { true, true, true, 4, { true, true }, { true, true }, nullptr },
     };
 
-    const Case cases[] {
-        { true, true, false, 0, true, true, "LockParameterUpdate" },
-        { true, true, true, 1, false, false, "LockParameterUpdate" },
-        { true, false, false, 0, true, true, "LockParameterUpdate" },
-        { false, true, false, 0, false, true, "LockParameterUpdate" },
-        { false, false, false, 0, false, false, "LockParameterUpdate" },
-        { true, true, false, 2, false, false, "LockParameterAll" },
-        { true, true, true, 3, true, true, "unLockParameterAll" },
-        { true, true, true, 4, true, true, nullptr },
-    };
-
-    for (const auto& [name, make] : lockableControls)
+    for (const auto& [name, lockable] : lockableControls)
     {
         for (const auto& c : cases)
         {
-            auto control = make();
+            auto control = lockable.make();
             ActionRecorder messages;
             control->broadcaster().addActionListener (&messages);
             control->enable (true, true);
@@ -275,8 +316,9 @@ TEST (LockChoices, EachControlAppliesTheChoiceAndReportsIt)
             pumpMessages (10);
 
             const auto row = name + ", entry " + juce::String (c.entry) + (c.lockEnabled ? ", lock" : "") + (c.randomLockEnabled ? ", random lock" : "");
-            EXPECT_EQ (control->locked(), c.locked) << row;
-            EXPECT_EQ (control->randomLocked(), c.randomLocked) << row;
+            const auto& expected = c.*lockable.expected;
+            EXPECT_EQ (control->locked(), expected.locked) << row;
+            EXPECT_EQ (control->randomLocked(), expected.randomLocked) << row;
             EXPECT_EQ (messages.messages, c.message != nullptr ? juce::StringArray (c.message) : juce::StringArray()) << row;
             control->broadcaster().removeActionListener (&messages);
         }
