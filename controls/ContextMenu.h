@@ -26,10 +26,15 @@ namespace orrel
                 (control->*handler) (result);
         }
 
-        /** Shows the menu; its result goes to handler on the message thread. */
+        /** Shows the menu, drawn by the control's look-and-feel; its result goes
+            to handler on the message thread. */
         template <typename Control, void (Control::*handler) (int)>
         void show (juce::PopupMenu& menu, Control& control, const juce::PopupMenu::Options& options)
         {
+            // A control that joined its window after the window's look-and-feel
+            // was set has heard of no change since: its menu would otherwise keep
+            // the look-and-feel the control had when it was set up.
+            menu.setLookAndFeel (&control.getLookAndFeel());
             menu.showMenuAsync (options, juce::ModalCallbackFunction::forComponent (deliverResult<Control, handler>, &control));
         }
     }

@@ -275,11 +275,7 @@ namespace orrel
         if (displayMode == labelDisplay && ! valueLabel.isBeingEdited())
             startTimer (labelRefreshTimer, labelRefreshAfterExit);
 
-        if (displayMode == popupDisplay && valuePopup != nullptr)
-            valuePopup->startTimer (afterReleaseOrExit);
-
-        if (displayMode == bubbleDisplay && valueBubble != nullptr)
-            valueBubble->startTimer (afterReleaseOrExit);
+        hidePopupsLater();
     }
 
     void OrrelKnob::mouseDown (const juce::MouseEvent& e)
@@ -362,13 +358,7 @@ namespace orrel
     void OrrelKnob::mouseUp (const juce::MouseEvent& e)
     {
         isDragging = false;
-
-        if (displayMode == popupDisplay && valuePopup != nullptr)
-            valuePopup->startTimer (afterReleaseOrExit);
-
-        if (displayMode == bubbleDisplay && valueBubble != nullptr)
-            valueBubble->startTimer (afterReleaseOrExit);
-
+        hidePopupsLater();
         juce::Slider::mouseUp (e);
     }
 
@@ -380,11 +370,7 @@ namespace orrel
 
         if (displayMode == bubbleDisplay && valueBubble != nullptr)
         {
-            valueBubble->setValueText (currentValueText());
-
-            if (bubbleOpacity > valueBubble->getAlpha())
-                valueBubble->fadeIn();
-
+            showValueBubble();
             valueBubble->startTimer (afterWheelOrDoubleClick);
         }
     }
@@ -552,15 +538,22 @@ namespace orrel
         {
             valueBubble = std::make_unique<OrrelBubbleKnob> (*this, bubbleOpacity);
             addToBubbleParent (*valueBubble);
-            valueBubble->setValueText (currentValueText());
-            valueBubble->fadeIn();
-            return;
         }
 
+        // A new bubble is transparent, so it fades in too.
         valueBubble->setValueText (currentValueText());
 
         if (bubbleOpacity > valueBubble->getAlpha())
             valueBubble->fadeIn();
+    }
+
+    void OrrelKnob::hidePopupsLater()
+    {
+        if (displayMode == popupDisplay && valuePopup != nullptr)
+            valuePopup->startTimer (afterReleaseOrExit);
+
+        if (displayMode == bubbleDisplay && valueBubble != nullptr)
+            valueBubble->startTimer (afterReleaseOrExit);
     }
 
     void OrrelKnob::holdEditBubbleFor (int milliseconds)

@@ -160,7 +160,10 @@ namespace orrel
         void placeLabelUnderFrames();
         void addToBubbleParent (juce::Component& popup);
         void showValuePopup (bool restartTimer);
+        /** Shows the current value text in the value bubble, made on first use. */
         void showValueBubble();
+        /** Starts the timer that hides the popup or the value bubble of the mode. */
+        void hidePopupsLater();
         void holdEditBubbleFor (int milliseconds);
         void deleteValuePopup();
 

@@ -131,6 +131,18 @@ TEST_F (OnScreenKnob, TheMenuEditsTheValueAndLocks)
     EXPECT_EQ (actions.messages, juce::StringArray ("LockParameterUpdate"));
 }
 
+TEST_F (OnScreenKnob, AKnobSetUpBeforeJoiningItsWindowOpensItsMenuThere)
+{
+    // Joining a parent tells a component of no look-and-feel change.
+    knob = std::make_unique<Knob>();
+    knob->attachToParameter (&parameter, makeFilmstrip (65, 75, 76), 65, 121, 210);
+    window.addAndMakeVisible (*knob);
+
+    auto* menu = openMenu();
+    ASSERT_NE (menu, nullptr) << "the library's look-and-feel opens menus inside the window";
+    EXPECT_EQ (&menu->getLookAndFeel(), &lookAndFeel);
+}
+
 TEST_F (OnScreenKnob, LeftHandedALeftClickOpensTheMenu)
 {
     knob->leftHandedMouse = true;
