@@ -5,6 +5,8 @@
 #include <controls/OrrelKnob.h>
 #include <controls/OrrelKnobPopups.h>
 #include <controls/OrrelLookAndFeel.h>
+#include <core/DriftwellAudioProcessor.h>
+#include <core/FloatParameter.h>
 
 #include <functional>
 
@@ -165,6 +167,9 @@ TEST_F (KnobTest, SizesItselfFromTheFramesInEachDisplayMode)
             EXPECT_EQ (sized.valueLabel.getBounds(), juce::Rectangle<int> (0, 70, 64, 16));
             EXPECT_EQ (sized.valueLabel.getParentComponent(), &sized);
             EXPECT_EQ (sized.valueLabel.getText(), "Depth L") << "the name until the first update";
+            EXPECT_EQ (sized.valueLabel.getFont().getTypefaceName(), "OrrelKnob");
+            EXPECT_FLOAT_EQ (sized.valueLabel.getFont().getHeight(), 14.0f);
+            EXPECT_EQ (sized.valueLabel.getJustificationType(), juce::Justification (juce::Justification::centred));
         }
     }
 }
@@ -364,6 +369,7 @@ TEST (KnobWheel, ADiscreteParameterStepsItsChoicesAndWrapsAround)
     knob.attachToParameter (&choice, {}, 0, 0, 0);
     SliderRecorder slider;
     knob.addListener (&slider);
+    EXPECT_DOUBLE_EQ (knob.getInterval(), 0.25) << "the knob holds each of the five choices";
 
     for (const auto& [from, dy, reversed, to] : { Case { 0.0f, 1.0f, false, 0.25f },
                                                   Case { 0.25f, 1.0f, false, 0.5f },
@@ -593,6 +599,33 @@ TEST_F (KnobTest, TheValueBubbleSitsAboveTheKnobAtTheWindowsOffsets)
     EXPECT_EQ (bounds.getHeight(), 25);
     EXPECT_NEAR (bounds.getCentreX(), knob.getBounds().getCentreX() + 1, 1) << "centred, shifted 1 pixel right";
     EXPECT_EQ (knob.getValueBubble()->getText(), knob.getTextFromValue (knob.getValue()));
+
+    const auto textWidth = (int) std::ceil (lookAndFeel.getSliderPopupFont (knob).getStringWidthFloat (knob.getValueBubble()->getText()));
+    EXPECT_EQ (bounds, juce::Rectangle<int> (121 + (60 - (textWidth + 20)) / 2 + 1, 175, textWidth + 21, 25));
+}
+
+TEST_F (KnobTest, ThePointerPopupCarriesTheValueAtTheKnobsOpacity)
+{
+    knob.bubbleOpacity = 0.8f;
+    SyntheticMouse mouse (knob);
+    mouse.press();
+
+    auto& popup = *knob.getValuePopup();
+    EXPECT_EQ (popup.getParentComponent(), &window);
+    EXPECT_TRUE (popup.isVisible() && popup.isAlwaysOnTop());
+    EXPECT_FLOAT_EQ (popup.getAlpha(), 0.8f);
+    EXPECT_EQ (popup.getText(), "30.0 %");
+
+    // The text's width in the slider popup font plus 18, and 1.6 lines of it.
+    int width = 0, height = 0;
+    popup.getContentSize (width, height);
+    EXPECT_EQ (width, (int) std::ceil (lookAndFeel.getSliderPopupFont (knob).getStringWidthFloat ("30.0 %")) + 18);
+    EXPECT_EQ (height, 22);
+
+    mouse.dragBy (0.0f, -25.0f);
+    EXPECT_EQ (popup.getText(), "40.0 %");
+    EXPECT_FLOAT_EQ (popup.getAlpha(), 0.8f) << "the same opacity for its whole life";
+    mouse.release();
 }
 
 TEST_F (KnobTest, TheTypedValueBubbleIsAtLeastFiftyPixelsWide)
@@ -720,4 +753,95 @@ TEST_F (KnobTest, ItsBubblesLeaveTheWindowWithIt)
     }
 
     EXPECT_EQ (window.getNumChildComponents(), 1);
+}
+
+//==============================================================================
+namespace
+{
+    /** A knob in a window on the product's look-and-feel, bound to one of the
+        product's own parameters. */
+    struct KnobOnTheProduct
+    {
+        explicit KnobOnTheProduct (int parameterIndex)
+            : parameter (*processor->getParameters()[parameterIndex])
+        {
+            window.setLookAndFeel (processor->lookAndFeel.get());
+            window.setSize (700, 340);
+            window.addAndMakeVisible (knob);
+            knob.attachToParameter (&parameter, {}, 0, 10, 10);
+            knob.bubbleParent = &window;
+        }
+
+        ~KnobOnTheProduct() { window.setLookAndFeel (nullptr); }
+
+        std::unique_ptr<DriftwellAudioProcessor> processor = makeProcessor();
+        juce::AudioProcessorParameter& parameter;
+        juce::Component window;
+        Knob knob;
+    };
+}
+
+TEST (KnobOnTheProduct, ShowsTheParametersTextsWhole)
+{
+    // The product's parameters make their texts whatever length is asked for.
+    struct Case
+    {
+        int index;
+        float value;
+        const char* text;
+    };
+
+    for (const auto& [index, value, text] : { Case { FloatParameter::rateL, 0.5f, "0.71Hz" },
+                                              Case { FloatParameter::dry, 0.0f, "-inf dB" },
+                                              Case { FloatParameter::waveformL, 0.8f, "Ramp Down" } })
+    {
+        KnobOnTheProduct onProduct (index);
+        auto& knob = onProduct.knob;
+        setParameter (onProduct.parameter, value);
+        knob.updateFromParameter();
+
+        EXPECT_EQ (knob.getTextFromValue (knob.getValue()), text);
+
+        knob.editValue();
+        EXPECT_EQ (knob.getEditBubble()->getEditor().getText(), text) << "in the typed-value bubble";
+    }
+}
+
+TEST (KnobOnTheProduct, ItsLockEntryShowsTheProductsPadlocks)
+{
+    KnobOnTheProduct onProduct (FloatParameter::depthL);
+    auto& knob = onProduct.knob;
+
+    auto lockEntryIcon = [&knob]() -> juce::Image
+    {
+        for (juce::PopupMenu::MenuItemIterator item (knob.rebuildContextMenu()); item.next();)
+            if (auto* lockMenu = item.getItem().subMenu.get())
+                for (juce::PopupMenu::MenuItemIterator entry (*lockMenu); entry.next();)
+                    if (auto* icon = entry.getItem().image.get())
+                        return paintInto (28, 32, [icon] (juce::Graphics& g)
+                                          { icon->drawWithin (g, { 0.0f, 0.0f, 28.0f, 32.0f }, juce::RectanglePlacement::centred, 1.0f); });
+
+        return {};
+    };
+
+    // Pixels that carry ink in the first picture and not in the second.
+    auto inkedOnlyIn = [] (const juce::Image& first, const juce::Image& second)
+    {
+        int count = 0;
+
+        for (int y = 0; y < first.getHeight(); ++y)
+            for (int x = 0; x < first.getWidth(); ++x)
+                count += first.getPixelAt (x, y).getAlpha() > 0 && second.getPixelAt (x, y).getAlpha() == 0 ? 1 : 0;
+
+        return count;
+    };
+
+    const auto open = lockEntryIcon();
+    knob.setLocked (true);
+    const auto closed = lockEntryIcon();
+
+    ASSERT_TRUE (open.isValid() && closed.isValid()) << "both glyphs are read from the product's artwork";
+    EXPECT_GT (inkedOnlyIn (open, juce::Image (juce::Image::ARGB, 28, 32, true)), 100);
+    EXPECT_GT (inkedOnlyIn (closed, open) + inkedOnlyIn (open, closed), 0) << "an open and a closed padlock";
+    EXPECT_EQ (orrel::LockArtwork::of (knob).padlock.getBounds(), juce::Rectangle<int> (64, 64));
 }

@@ -268,6 +268,7 @@ namespace
         bool lockEnabled, randomLockEnabled, lockedBefore;
         int entry;
         Flags knob, button;
+        bool iconVisible;
         const char* message;
     };
 
@@ -290,14 +291,14 @@ namespace
 TEST (LockChoices, EachControlAppliesTheChoiceAndReportsIt)
 {
     const ChoiceCase cases[] {
-        { true, true, false, 0, { true, true }, { true, true }, "LockParameterUpdate" },
-        { true, true, true, 1, { false, false }, { false, false }, "LockParameterUpdate" },
-        { true, false, false, 0, { true, true }, { true, true }, "LockParameterUpdate" },
-        { false, true, false, 0, { false, true }, { true, true }, "LockParameterUpdate" },
-        { false, false, false, 0, { false, false }, { true, true }, "LockParameterUpdate" },
-        { true, true, false, 2, { false, false }, { false, false }, "LockParameterAll" },
-        { true, true, true, 3, { true, true }, { true, true }, "unLockParameterAll" },
-        { true, true, true, 4, { true, true }, { true, true }, nullptr },
+        { true, true, false, 0, { true, true }, { true, true }, true, "LockParameterUpdate" },
+        { true, true, true, 1, { false, false }, { false, false }, false, "LockParameterUpdate" },
+        { true, false, false, 0, { true, true }, { true, true }, true, "LockParameterUpdate" },
+        { false, true, false, 0, { false, true }, { true, true }, false, "LockParameterUpdate" },
+        { false, false, false, 0, { false, false }, { true, true }, false, "LockParameterUpdate" },
+        { true, true, false, 2, { false, false }, { false, false }, false, "LockParameterAll" },
+        { true, true, true, 3, { true, true }, { true, true }, true, "unLockParameterAll" },
+        { true, true, true, 4, { true, true }, { true, true }, true, nullptr },
     };
 
     for (const auto& [name, lockable] : lockableControls)
@@ -319,6 +320,7 @@ TEST (LockChoices, EachControlAppliesTheChoiceAndReportsIt)
             const auto& expected = c.*lockable.expected;
             EXPECT_EQ (control->locked(), expected.locked) << row;
             EXPECT_EQ (control->randomLocked(), expected.randomLocked) << row;
+            EXPECT_EQ (control->iconVisible(), c.iconVisible) << row;
             EXPECT_EQ (messages.messages, c.message != nullptr ? juce::StringArray (c.message) : juce::StringArray()) << row;
             control->broadcaster().removeActionListener (&messages);
         }
