@@ -205,6 +205,25 @@ namespace testing_support
     }
 
     //==============================================================================
+    juce::String describeMenu (const juce::PopupMenu& menu)
+    {
+        juce::StringArray parts;
+
+        for (juce::PopupMenu::MenuItemIterator iterator (menu); iterator.next();)
+        {
+            const auto& item = iterator.getItem();
+
+            if (item.isSeparator)
+                parts.add ("|");
+            else if (item.subMenu != nullptr)
+                parts.add (item.text + "[" + describeMenu (*item.subMenu) + "]");
+            else
+                parts.add (item.text + "=" + juce::String (item.itemID) + (item.isTicked ? "*" : "") + (item.isEnabled ? "" : "(off)"));
+        }
+
+        return parts.joinIntoString (" ");
+    }
+
     juce::Image makeFilmstrip (int numFrames, int frameWidth, int frameHeight)
     {
         juce::Image strip (juce::Image::ARGB, frameWidth, numFrames * frameHeight, true, juce::SoftwareImageType());

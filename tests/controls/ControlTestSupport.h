@@ -197,6 +197,11 @@ namespace testing_support
         void setStateInformation (const void*, int) override {}
     };
 
+    /** A menu as one line of text: "text=id" per item ("*" after a ticked
+        one, "(off)" after a disabled one), "|" per separator and
+        "name[...]" per sub-menu. */
+    juce::String describeMenu (const juce::PopupMenu& menu);
+
     /** A filmstrip of frames stacked top to bottom, each filled with a colour
         whose red channel is the frame's number. */
     juce::Image makeFilmstrip (int numFrames, int frameWidth, int frameHeight);
