@@ -20,6 +20,7 @@ namespace orrel
 
         /** Stores the text and repaints, even when it is unchanged. */
         void setText (const juce::String& newText);
+        const juce::String& getText() const noexcept { return text; }
 
         /** Stores the font and repaints, only when it differs. */
         void setFont (const juce::Font& newFont);

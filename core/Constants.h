@@ -54,6 +54,23 @@ namespace driftwell
     inline constexpr orrel::ScrambledText downloadIconMarker { "vl-upd" };
     inline constexpr orrel::ScrambledText faceIconMarker { "vl-hey" };
 
+    /** The about panel's version line: the prefix, the version, the infix, the
+        build tag and ")". */
+    inline constexpr orrel::ScrambledText aboutVersionPrefix { "Version " };
+    inline constexpr orrel::ScrambledText aboutVersionInfix { " (" };
+    inline constexpr orrel::ScrambledText aboutBuildTag { "64-bit" };
+
+    /** The about panel's three credits, each a heading over a line. */
+    inline constexpr orrel::ScrambledText aboutFirstCreditHeading { "Design and sound" };
+    inline constexpr orrel::ScrambledText aboutFirstCreditLine { "Velmora" };
+    inline constexpr orrel::ScrambledText aboutSecondCreditHeading { "Framework" };
+    inline constexpr orrel::ScrambledText aboutSecondCreditLine { "JUCE" };
+    inline constexpr orrel::ScrambledText aboutThirdCreditHeading { "Typeface" };
+    inline constexpr orrel::ScrambledText aboutThirdCreditLine { "Open Sans" };
+
+    /** The maker's notice at the foot of the about panel. */
+    inline constexpr const char* aboutNotice = "Copyright 2025 Velmora.\nAll rights reserved.";
+
     /** The user manual, opened from the options menu. */
     inline constexpr const char* manualUrl = "https://www.velmora.audio/manuals/Driftwell2-Manual.pdf";
 }

@@ -1,5 +1,6 @@
 #include "ControlTestSupport.h"
 
+#include <TestSupport.h>
 #include <controls/ModifierReader.h>
 
 namespace testing_support
@@ -44,6 +45,68 @@ namespace testing_support
     {
         const auto centre = component.getLocalBounds().getCentre().toFloat();
         return mouseEvent (component, centre, juce::ModifierKeys::leftButtonModifier, 1, centre);
+    }
+
+    //==============================================================================
+    PeerInput::PeerInput (juce::Component& w)
+        : window (w)
+    {
+        orrel::ModifierReader::replace ([this]
+                                        { return held; });
+    }
+
+    PeerInput::~PeerInput()
+    {
+        orrel::ModifierReader::replace ({});
+    }
+
+    void PeerInput::moveTo (juce::Point<float> at) { send (at, held); }
+
+    void PeerInput::press (juce::ModifierKeys keys, int button)
+    {
+        held = keys.withFlags (button);
+        send (position, held);
+    }
+
+    void PeerInput::dragTo (juce::Point<float> at) { send (at, held); }
+
+    void PeerInput::release()
+    {
+        held = held.withoutMouseButtons();
+        send (position, held);
+        held = {};
+    }
+
+    void PeerInput::click (juce::Point<float> at)
+    {
+        moveTo (at);
+        press();
+        release();
+    }
+
+    void PeerInput::type (const juce::String& text)
+    {
+        for (auto character : text)
+            window.getPeer()->handleKeyPress (juce::KeyPress (character, {}, character));
+    }
+
+    void PeerInput::pressReturn()
+    {
+        window.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+        pumpMessages (20);
+    }
+
+    void PeerInput::send (juce::Point<float> at, juce::ModifierKeys modifiers)
+    {
+        position = at;
+        time += 40;
+        window.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
+                                            at,
+                                            modifiers,
+                                            juce::MouseInputSource::defaultPressure,
+                                            juce::MouseInputSource::defaultOrientation,
+                                            time);
+        pumpMessages (10);
     }
 
     //==============================================================================

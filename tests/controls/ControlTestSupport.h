@@ -82,6 +82,44 @@ namespace testing_support
     /** Sends a key to an open menu, as the keyboard would. */
     void pressKey (juce::Component& menu, int keyCode);
 
+    /** Real mouse and keyboard input delivered through a window's peer, so the
+        framework's own dispatch (clicks, double-clicks, focus, mouse listeners)
+        runs; the modifier reader is told what is held, as the system would
+        know. Positions are relative to the window; each event pumps the
+        message loop briefly. */
+    class PeerInput
+    {
+    public:
+        explicit PeerInput (juce::Component& window);
+        ~PeerInput();
+
+        void moveTo (juce::Point<float> at);
+        void press (juce::ModifierKeys keys = {}, int button = juce::ModifierKeys::leftButtonModifier);
+        void dragTo (juce::Point<float> at);
+        void release();
+
+        /** A left click: moves there, presses and releases. */
+        void click (juce::Point<float> at);
+
+        void type (const juce::String& text);
+
+        /** The editor answers Return through a message of its own. */
+        void pressReturn();
+
+        /** Lets time pass, so that the next press starts a click of its own. */
+        void pause() { time += 1000; }
+
+    private:
+        void send (juce::Point<float> at, juce::ModifierKeys modifiers);
+
+        juce::Component& window;
+        juce::ModifierKeys held;
+        juce::Point<float> position;
+        juce::int64 time = juce::Time::currentTimeMillis();
+
+        JUCE_DECLARE_NON_COPYABLE (PeerInput)
+    };
+
     /** Counts change messages. */
     struct ChangeCounter : juce::ChangeListener
     {

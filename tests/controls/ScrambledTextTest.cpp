@@ -13,6 +13,25 @@ namespace
     inline constexpr orrel::ScrambledText quoted { "He said \"no\" & left <now>" };
     inline constexpr orrel::ScrambledText accented { "Gr\xc3\xbc\xc3\x9f"
                                                      "e aus K\xc3\xb6ln" };
+
+    /** The shared code's library as it was built, to look for texts in. */
+    struct ShippedCode
+    {
+        ShippedCode() { loaded = juce::File (DRIFTWELL2_SHARED_CODE_FILE).loadFileAsData (code); }
+
+        bool wasLoaded() const { return loaded; }
+
+        bool contains (const juce::String& text) const
+        {
+            const auto* begin = static_cast<const char*> (code.getData());
+            const auto* end = begin + code.getSize();
+            const std::string needle = text.toStdString();
+            return std::search (begin, end, needle.begin(), needle.end()) != end;
+        }
+
+        juce::MemoryBlock code;
+        bool loaded = false;
+    };
 }
 
 TEST (ScrambledText, GivesBackItsText)
@@ -35,20 +54,24 @@ TEST (ScrambledText, StoresNoReadableCharacter)
 
 TEST (ScrambledText, TheFeedTextsAreNotInTheShippedCodeAsPlainText)
 {
-    juce::MemoryBlock code;
-    ASSERT_TRUE (juce::File (DRIFTWELL2_SHARED_CODE_FILE).loadFileAsData (code));
-    const auto* begin = static_cast<const char*> (code.getData());
-    const auto* end = begin + code.getSize();
-
-    const auto contains = [&] (const juce::String& text)
-    {
-        const std::string needle = text.toStdString();
-        return std::search (begin, end, needle.begin(), needle.end()) != end;
-    };
+    const ShippedCode code;
+    ASSERT_TRUE (code.wasLoaded());
 
     // A text the code holds in plain, to show that the search finds one.
-    ASSERT_TRUE (contains (driftwell::updateText));
+    ASSERT_TRUE (code.contains (driftwell::updateText));
 
     for (const auto& text : { driftwell::feedRootName.toString(), driftwell::feedVersionAttribute.toString(), driftwell::feedNoticeIdAttribute.toString(), driftwell::unreadNoticeMarker.toString(), driftwell::downloadIconMarker.toString(), driftwell::faceIconMarker.toString(), orrel::PluginNotifications::getDefaultFeedBaseUrl() })
-        EXPECT_FALSE (contains (text)) << text;
+        EXPECT_FALSE (code.contains (text)) << text;
+}
+
+TEST (ScrambledText, TheAboutPanelTextsAreNotInTheShippedCodeAsPlainText)
+{
+    const ShippedCode code;
+    ASSERT_TRUE (code.wasLoaded());
+
+    // The texts that the code holds nowhere else: "Version " (in the update
+    // notice), " (", the maker's name, the framework's and "Typeface" are in it
+    // in plain anyway.
+    for (const auto& text : { driftwell::aboutBuildTag.toString(), driftwell::aboutFirstCreditHeading.toString(), driftwell::aboutSecondCreditHeading.toString(), driftwell::aboutThirdCreditLine.toString() })
+        EXPECT_FALSE (code.contains (text)) << text;
 }
