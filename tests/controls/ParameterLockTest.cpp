@@ -6,6 +6,7 @@
 #include <controls/OrrelKnob.h>
 #include <controls/OrrelLookAndFeel.h>
 #include <controls/ParameterLock.h>
+#include <controls/ValueBox.h>
 
 #include <functional>
 #include <map>
@@ -255,6 +256,27 @@ namespace
         orrel::OrrelButton button;
     };
 
+    struct ValueBoxUnderTest : LockableUnderTest
+    {
+        ValueBoxUnderTest() { box.setVisible (true); }
+
+        void enable (bool lock, bool randomLock) override
+        {
+            box.lockEnabled = lock;
+            box.randomLockEnabled = randomLock;
+        }
+
+        void setLocked (bool value) override { box.setLocked (value); }
+        void choose (int menuId) override { box.handleLockMenuResult (menuId); }
+        bool locked() const override { return box.locked; }
+        bool randomLocked() const override { return box.randomLocked; }
+        bool iconVisible() const override { return box.lockIcon.isVisible(); }
+        int firstLockId() const override { return orrel::LockMenuIds::valueBoxAndChoiceBox; }
+        juce::ActionBroadcaster& broadcaster() override { return box; }
+
+        orrel::ValueBox box;
+    };
+
     struct Flags
     {
         bool locked, randomLocked;
@@ -267,7 +289,7 @@ namespace
     {
         bool lockEnabled, randomLockEnabled, lockedBefore;
         int entry;
-        Flags knob, button;
+        Flags knob, button, valueBox;
         bool iconVisible;
         const char* message;
     };
@@ -285,20 +307,23 @@ namespace
         { "button", { []
                       { return std::make_unique<ButtonUnderTest>(); },
                       &ChoiceCase::button } },
+        { "value box", { []
+                         { return std::make_unique<ValueBoxUnderTest>(); },
+                         &ChoiceCase::valueBox } },
     };
 }
 
 TEST (LockChoices, EachControlAppliesTheChoiceAndReportsIt)
 {
     const ChoiceCase cases[] {
-        { true, true, false, 0, { true, true }, { true, true }, true, "LockParameterUpdate" },
-        { true, true, true, 1, { false, false }, { false, false }, false, "LockParameterUpdate" },
-        { true, false, false, 0, { true, true }, { true, true }, true, "LockParameterUpdate" },
-        { false, true, false, 0, { false, true }, { true, true }, false, "LockParameterUpdate" },
-        { false, false, false, 0, { false, false }, { true, true }, false, "LockParameterUpdate" },
-        { true, true, false, 2, { false, false }, { false, false }, false, "LockParameterAll" },
-        { true, true, true, 3, { true, true }, { true, true }, true, "unLockParameterAll" },
-        { true, true, true, 4, { true, true }, { true, true }, true, nullptr },
+        { true, true, false, 0, { true, true }, { true, true }, { true, true }, true, "LockParameterUpdate" },
+        { true, true, true, 1, { false, false }, { false, false }, { false, false }, false, "LockParameterUpdate" },
+        { true, false, false, 0, { true, true }, { true, true }, { true, false }, true, "LockParameterUpdate" },
+        { false, true, false, 0, { false, true }, { true, true }, { false, true }, false, "LockParameterUpdate" },
+        { false, false, false, 0, { false, false }, { true, true }, { false, false }, false, "LockParameterUpdate" },
+        { true, true, false, 2, { false, false }, { false, false }, { false, false }, false, "LockParameterAll" },
+        { true, true, true, 3, { true, true }, { true, true }, { true, true }, true, "unLockParameterAll" },
+        { true, true, true, 4, { true, true }, { true, true }, { true, true }, true, nullptr },
     };
 
     for (const auto& [name, lockable] : lockableControls)

@@ -1,0 +1,353 @@
+#include "ControlTestSupport.h"
+
+#include <TestSupport.h>
+#include <controls/ContextMenu.h>
+#include <controls/OrrelLookAndFeel.h>
+#include <controls/ValueBox.h>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace
+{
+    using namespace testing_support;
+    using Box = orrel::ValueBox;
+
+    const juce::StringArray shapes { "Sine", "Triangle", "Square", "Ramp Up", "Ramp Down", "Random" };
+
+    struct Entry
+    {
+        int id;
+        juce::String text;
+        bool ticked;
+
+        bool operator== (const Entry& other) const { return id == other.id && text == other.text && ticked == other.ticked; }
+    };
+
+    std::vector<Entry> entriesOf (const juce::PopupMenu& menu)
+    {
+        std::vector<Entry> found;
+
+        for (juce::PopupMenu::MenuItemIterator item (menu); item.next();)
+        {
+            const auto& i = item.getItem();
+            found.push_back ({ i.itemID, i.isSeparator ? "-" : i.text, i.isTicked });
+        }
+
+        return found;
+    }
+
+    /** A box with the six LFO shapes at 0, 0.2 ... 1, as the plug-in window
+        fills its waveform selectors, and a listener for both kinds of message. */
+    struct ValueBoxTest : ::testing::Test
+    {
+        ValueBoxTest()
+        {
+            lookAndFeel.setLockArtwork ({ makeFilmstrip (1, 64, 64), {}, {} });
+            box.setLookAndFeel (&lookAndFeel);
+            box.setBounds (247, 90, 87, 52);
+
+            for (int i = 0; i < shapes.size(); ++i)
+                box.addItem (shapes[i], (float) i * 0.2f);
+
+            box.addChangeListener (&changes);
+            box.addActionListener (&actions);
+        }
+
+        ~ValueBoxTest() override
+        {
+            box.setLookAndFeel (nullptr);
+        }
+
+        /** Change messages delivered since the last call. */
+        int deliveredChanges()
+        {
+            pumpMessages (5);
+            return std::exchange (changes.count, 0);
+        }
+
+        orrel::OrrelLookAndFeel lookAndFeel;
+        Box box;
+        ChangeCounter changes;
+        ActionRecorder actions;
+    };
+}
+
+TEST (ValueBox, StartsUnselectedWithItsLockOffered)
+{
+    Box box;
+    EXPECT_EQ (box.getSelectedIndex(), -1);
+    EXPECT_TRUE (box.lockEnabled);
+    EXPECT_FALSE (box.locked || box.randomLockEnabled || box.randomLocked);
+    EXPECT_DOUBLE_EQ (box.getSliderValue(), 0.0);
+    EXPECT_TRUE (box.valueLabel.getText().isEmpty());
+    EXPECT_TRUE (entriesOf (box.valueMenu).empty());
+    EXPECT_TRUE (box.getMouseCursor() == juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
+
+    EXPECT_TRUE (box.valueLabel.isVisible());
+    EXPECT_EQ (box.valueLabel.getParentComponent(), &box);
+    EXPECT_EQ (box.valueLabel.getJustificationType(), juce::Justification (juce::Justification::centred));
+    EXPECT_FLOAT_EQ (box.valueLabel.getFont().getHeight(), 16.0f);
+    bool clicksSelf = true, clicksChildren = true;
+    box.valueLabel.getInterceptsMouseClicks (clicksSelf, clicksChildren);
+    EXPECT_FALSE (clicksSelf || clicksChildren);
+
+    EXPECT_EQ (box.lockIcon.getParentComponent(), &box);
+    EXPECT_EQ (box.lockIcon.getBounds(), juce::Rectangle<int> (2, 2, 13, 13));
+    EXPECT_FALSE (box.lockIcon.isVisible());
+}
+
+TEST_F (ValueBoxTest, TheLabelFillsTheBoxAndThePadlockComesFromTheLookAndFeel)
+{
+    EXPECT_EQ (box.valueLabel.getBounds(), juce::Rectangle<int> (0, 0, 87, 52));
+    EXPECT_EQ (box.lockIcon.getImage().getWidth(), 64);
+}
+
+TEST_F (ValueBoxTest, TheIndexMapsOntoTheHiddenSlider)
+{
+    struct Case
+    {
+        int requested, selected;
+        double slider;
+    };
+
+    for (const auto& [requested, selected, slider] : { Case { 0, 0, 1.0 },
+                                                       Case { 1, 1, 0.8 },
+                                                       Case { 2, 2, 0.6 },
+                                                       Case { 3, 3, 0.4 },
+                                                       Case { 4, 4, 0.2 },
+                                                       Case { 5, 5, 0.0 },
+                                                       Case { 10, 5, 0.0 },
+                                                       Case { -3, 0, 1.0 } })
+    {
+        box.setSelectedIndex (requested, false, true);
+
+        EXPECT_EQ (box.getSelectedIndex(), selected) << "requested " << requested;
+        EXPECT_NEAR (box.getSliderValue(), slider, 1e-9);
+        EXPECT_EQ (box.valueLabel.getText(), shapes[selected]);
+
+        std::vector<Entry> menu;
+
+        for (int i = 0; i < shapes.size(); ++i)
+            menu.push_back ({ i + 1, shapes[i], i == selected });
+
+        EXPECT_EQ (entriesOf (box.valueMenu), menu) << "requested " << requested;
+    }
+
+    EXPECT_EQ (deliveredChanges(), 0) << "none asked for";
+}
+
+TEST (ValueBox, ASingleItemSitsAtTheTop)
+{
+    Box box;
+    box.addItem ("Only", 0.5f);
+    box.setSelectedIndex (0, false, false);
+
+    EXPECT_EQ (box.getSelectedIndex(), 0);
+    EXPECT_DOUBLE_EQ (box.getSliderValue(), 1.0);
+}
+
+TEST (ValueBox, AnEmptyBoxShowsAnXAndAnEmptyMenu)
+{
+    Box box;
+    box.setSelectedIndex (0, false, false);
+
+    EXPECT_EQ (box.valueLabel.getText(), "x");
+    EXPECT_EQ (box.getSelectedIndex(), -1);
+    EXPECT_DOUBLE_EQ (box.getSliderValue(), 0.0);
+    EXPECT_TRUE (entriesOf (box.valueMenu).empty());
+}
+
+TEST (ValueBox, SeparatorsStandBetweenItemsButNotAfterTheLast)
+{
+    Box box;
+    box.addItem ("A", 0.0f);
+    box.addItem ("=SEPARATOR=", 0.7f);
+    box.addItem ("B", 1.0f);
+    box.addItem ("=separator=", 0.0f);
+
+    EXPECT_EQ (box.getItems(), juce::StringArray ({ "A", "B" }));
+    EXPECT_EQ (box.getItemValues(), juce::Array<float> ({ 0.0f, 1.0f })) << "a separator's value is dropped";
+    EXPECT_TRUE (entriesOf (box.valueMenu).empty()) << "not before the next selection";
+
+    box.setSelectedIndex (1, false, false);
+    EXPECT_EQ (entriesOf (box.valueMenu), (std::vector<Entry> { { 1, "A", false }, { 0, "-", false }, { 2, "B", true } }));
+
+    // Items added later show from the next selection on.
+    box.addItem ("C", 0.5f);
+    EXPECT_EQ (entriesOf (box.valueMenu).size(), 3u);
+    box.setSelectedIndex (0, false, false);
+    EXPECT_EQ (entriesOf (box.valueMenu),
+               (std::vector<Entry> { { 1, "A", true }, { 0, "-", false }, { 2, "B", false }, { 0, "-", false }, { 3, "C", false } }));
+}
+
+TEST_F (ValueBoxTest, OnlyANewOrForcedSelectionIsApplied)
+{
+    box.setSelectedIndex (2, true, false);
+    EXPECT_EQ (deliveredChanges(), 1);
+
+    box.setSelectedIndex (2, true, false);
+    EXPECT_EQ (deliveredChanges(), 0) << "the same index, not forced";
+
+    box.setSelectedIndex (2, true, true);
+    EXPECT_EQ (deliveredChanges(), 1) << "forced";
+
+    box.setSelectedIndex (4, true, false);
+    box.setSelectedIndex (3, true, false);
+    EXPECT_EQ (deliveredChanges(), 1) << "two updates before the delivery arrive as one";
+    EXPECT_EQ (box.getSelectedIndex(), 3);
+}
+
+TEST_F (ValueBoxTest, AMenuChoiceHoldsOffTheOwnersRefresh)
+{
+    box.setSelectedIndex (1, false, false);
+
+    // Choosing the selected item still reports it.
+    box.handleValueMenuResult (2);
+    EXPECT_EQ (deliveredChanges(), 1);
+
+    box.handleValueMenuResult (4);
+    EXPECT_EQ (box.getSelectedIndex(), 3);
+    EXPECT_EQ (box.valueLabel.getText(), "Ramp Up");
+    EXPECT_EQ (deliveredChanges(), 1);
+
+    box.setSelectedIndex (0, false, false);
+    EXPECT_EQ (box.getSelectedIndex(), 3) << "ignored while held";
+
+    pumpMessages (Box::holdMilliseconds + 40);
+    box.setSelectedIndex (0, false, false);
+    EXPECT_EQ (box.getSelectedIndex(), 0);
+    EXPECT_EQ (deliveredChanges(), 0);
+
+    // A dismissed menu holds too, and selects nothing.
+    box.handleValueMenuResult (0);
+    EXPECT_TRUE (box.isTimerRunning());
+    box.setSelectedIndex (5, false, false);
+    EXPECT_EQ (box.getSelectedIndex(), 0);
+    EXPECT_EQ (deliveredChanges(), 0);
+}
+
+TEST_F (ValueBoxTest, AWheelEventThatMovesNothingKeepsEveryItem)
+{
+    SyntheticMouse mouse (box);
+
+    for (int index = 0; index < shapes.size(); ++index)
+    {
+        box.setSelectedIndex (index, false, true);
+        mouse.wheel (0.0f);
+        EXPECT_EQ (box.getSelectedIndex(), index) << shapes[index];
+    }
+
+    // At the first item the wheel cannot go further up.
+    box.setSelectedIndex (0, false, true);
+    mouse.wheel (1.0f);
+    EXPECT_EQ (box.getSelectedIndex(), 0);
+    EXPECT_EQ (deliveredChanges(), 0);
+}
+
+TEST_F (ValueBoxTest, TheWheelStepsOneItemAtATimeOnceEnoughHasBuiltUp)
+{
+    struct Step
+    {
+        float dy;
+        int index;
+        bool reported;
+    };
+
+    // One full notch moves the slider by 0.15, an item is 0.2 apart. Down
+    // needs movement to build up; up moves off an item's exact place at once.
+    const Step steps[] {
+        { -1.0f, 2, false },
+        { -1.0f, 3, true },
+        { -1.0f, 3, false },
+        { -1.0f, 4, true },
+        { 0.1f, 3, true },
+        { 1.0f, 2, true },
+        { 1.0f, 1, true },
+        { 1.0f, 0, true },
+        { 1.0f, 0, false },
+    };
+
+    box.setSelectedIndex (2, false, false);
+    SyntheticMouse mouse (box);
+
+    for (const auto& [dy, index, reported] : steps)
+    {
+        mouse.wheel (dy);
+        EXPECT_EQ (box.getSelectedIndex(), index) << "after " << dy;
+        EXPECT_EQ (deliveredChanges(), reported ? 1 : 0) << "after " << dy;
+    }
+}
+
+TEST (ValueBox, ItsLockFollowsWhatIsEnabled)
+{
+    struct Case
+    {
+        bool lockEnabled, randomLockEnabled, value;
+        bool locked, randomLocked, iconVisible;
+    };
+
+    for (const auto& c : { Case { true, true, true, true, true, true },
+                           Case { true, false, true, true, false, true },
+                           Case { false, true, true, false, true, false },
+                           Case { false, false, true, false, false, false },
+                           Case { true, true, false, false, false, false } })
+    {
+        Box box;
+        box.lockEnabled = c.lockEnabled;
+        box.randomLockEnabled = c.randomLockEnabled;
+        box.setLocked (c.value);
+
+        EXPECT_EQ (box.locked, c.locked);
+        EXPECT_EQ (box.randomLocked, c.randomLocked);
+        EXPECT_EQ (box.lockIcon.isVisible(), c.iconVisible);
+    }
+}
+
+TEST (ValueBox, ItsRightClickMenuHoldsTheLockSectionAsASubMenu)
+{
+    struct Case
+    {
+        bool locked;
+        std::vector<int> ids;
+    };
+
+    for (const auto& [locked, ids] : { Case { false, { 5, 0, 7, 8 } }, Case { true, { 6, 0, 7, 8 } } })
+    {
+        Box box;
+        box.setLocked (locked);
+        const auto& menu = box.rebuildLockMenu();
+
+        juce::PopupMenu::MenuItemIterator item (menu);
+        ASSERT_TRUE (item.next());
+        EXPECT_EQ (item.getItem().text, "Parameter Lock");
+        const auto* section = item.getItem().subMenu.get();
+        ASSERT_NE (section, nullptr);
+        EXPECT_FALSE (item.next()) << "the only entry";
+
+        std::vector<int> found;
+
+        for (const auto& entry : entriesOf (*section))
+            found.push_back (entry.id);
+
+        EXPECT_EQ (found, ids) << "locked " << locked;
+    }
+}
+
+TEST (ValueBox, LateMenuResultsForADeletedBoxAreDropped)
+{
+    // The framework hands a null control once the box has gone; each menu has
+    // its own handler.
+    orrel::ContextMenu::deliverResult<Box, &Box::handleValueMenuResult> (1, nullptr);
+    orrel::ContextMenu::deliverResult<Box, &Box::handleLockMenuResult> (5, nullptr);
+
+    Box box;
+    box.addItem ("A", 0.0f);
+    box.addItem ("B", 1.0f);
+    orrel::ContextMenu::deliverResult<Box, &Box::handleValueMenuResult> (2, &box);
+    orrel::ContextMenu::deliverResult<Box, &Box::handleLockMenuResult> (5, &box);
+
+    EXPECT_EQ (box.getSelectedIndex(), 1);
+    EXPECT_TRUE (box.locked);
+}
