@@ -1,14 +1,26 @@
 #include "DriftwellPluginWindow.h"
 
 #include "DriftwellAudioProcessorEditor.h"
-#include "WindowLayout.h"
+#include "ProductLogo.h"
 
+#include <core/Constants.h>
 #include <core/DriftwellAudioProcessor.h>
 
 #include <Driftwell2Resources.h>
 
 namespace
 {
+    /** The look-and-feel gives the label of this name its large bold font. */
+    constexpr const char* productNameLabelName = "pluginName";
+
+    const juce::Colour titleColour { 0xffd2d2d2 };
+    const juce::Colour captionColour { 0xff9aa1a4 };
+    const juce::Colour panelFill { 0xff232323 };
+    const juce::Colour panelOutline { 0xff0a0a0b };
+    const juce::Colour panelLowerEdge = juce::Colour (0xff333535).withAlpha (0.7f);
+
+    const juce::Font captionFont() { return juce::Font ("Arial", layout::captionFontHeight, juce::Font::plain); }
+
     /** A picture of resources/images by its file stem; empty when it is missing
         or does not decode, and an empty picture draws nothing. */
     juce::Image loadImage (const juce::String& stem)
@@ -17,36 +29,250 @@ namespace
         const auto* data = DriftwellResources::getNamedResource ((stem + "_png").toRawUTF8(), size);
         return data == nullptr ? juce::Image() : juce::ImageFileFormat::loadFrom (data, (size_t) size);
     }
+
+    void styleTopPanel (orrel::OrrelTopBox& panel, juce::Rectangle<int> bounds)
+    {
+        panel.setBounds (bounds);
+        panel.fillColour = panelFill;
+        panel.outlineColour = panelOutline;
+        panel.lowerEdgeColour = panelLowerEdge;
+        panel.repaint();
+    }
 }
 
 DriftwellPluginWindow::DriftwellPluginWindow (DriftwellAudioProcessor& p, DriftwellAudioProcessorEditor& e)
     : processor (p)
     , editor (e)
 {
+    openGLContext.setRenderer (this);
+    openGLContext.setMultisamplingEnabled (true);
+    setOpenGLAttached (settings.getGlobalBool ("VL-AccelerateGUI", false));
+
     setSize (layout::width, layout::height);
     setOpaque (true);
 
     loadImages();
     setupControls();
+    layoutControls();
+    takeOverStoredLocks();
+    buildOptionsMenu();
+
+    optionsMenu.setLookAndFeel (processor.lookAndFeel.get());
+    socialMenu.setLookAndFeel (processor.lookAndFeel.get());
+
+    startTimer (refreshTimer, processor.guiTimerPeriodMs);
+
+    // Added after every control, so they cover all of them when shown.
+    addChildComponent (notificationWindow);
+    notificationWindow.setBounds (layout::overlay);
 
     setLookAndFeel (processor.lookAndFeel.get());
 }
 
 DriftwellPluginWindow::~DriftwellPluginWindow()
 {
+    // The host must not stay inside a gesture of a drag the closing cut short.
+    endOpenGestures();
+
+    juce::PopupMenu::dismissAllActiveMenus();
     setLookAndFeel (nullptr);
+    optionsMenu.setLookAndFeel (nullptr);
+    socialMenu.setLookAndFeel (nullptr);
 }
 
+void DriftwellPluginWindow::setOpenGLAttached (bool shouldAttach)
+{
+    // The editor, not the top-level component: inside a plug-in that is the
+    // host wrapper's, which draws more than the plug-in.
+    if (shouldAttach)
+        openGLContext.attachTo (editor);
+    else
+        openGLContext.detach();
+}
+
+//==============================================================================
 void DriftwellPluginWindow::loadImages()
 {
     // Every window decodes its own pictures, once.
     backgroundImage = loadImage ("background");
+    knobFilmstrip = loadImage (layout::knobFilmstrip.name);
+    tempoFilmstrip = loadImage (layout::tempoFilmstrip.name);
+    stagesFilmstrip = loadImage (layout::stagesFilmstrip.name);
+    mixFilmstrip = loadImage (layout::mixFilmstrip.name);
 }
 
 void DriftwellPluginWindow::setupControls()
 {
+    knobs.clear();
+
     addAndMakeVisible (background);
     background.setImage (backgroundImage);
     background.setBounds (layout::window);
     background.setInterceptsMouseClicks (false, false);
+
+    logo = makeProductLogo (titleColour);
+
+    if (logo != nullptr)
+    {
+        addAndMakeVisible (*logo);
+        logo->setTransformToFit (layout::logo, juce::RectanglePlacement::centred);
+    }
+
+    addAndMakeVisible (pluginNameLabel);
+    pluginNameLabel.setName (productNameLabelName);
+    pluginNameLabel.setBounds (layout::productName);
+    pluginNameLabel.setJustificationType (juce::Justification::left);
+    pluginNameLabel.setInterceptsMouseClicks (false, false);
+    pluginNameLabel.setText (juce::String (driftwell::productName).toUpperCase(), juce::dontSendNotification);
+    pluginNameLabel.setColour (juce::Label::textColourId, titleColour);
+
+    addAndMakeVisible (presetPanel);
+    styleTopPanel (presetPanel, layout::presetPanel);
+
+    addAndMakeVisible (toolsPanel);
+    styleTopPanel (toolsPanel, layout::toolsPanel);
+
+    addAndMakeVisible (notificationBadge);
+    notificationBadge.setBounds (layout::notificationBadge);
+    notificationBadge.setAmount (processor.notifications.getUnreadFlag());
+    notificationWindow.setAnchor (layout::notificationAnchor.x, layout::notificationAnchor.y);
+
+    buildSocialMenu();
+}
+
+void DriftwellPluginWindow::buildSocialMenu()
+{
+    // Filled once; the items are the links menu's.
+    socialMenu.clear();
+}
+
+void DriftwellPluginWindow::buildOptionsMenu()
+{
+    // Rebuilt from the current settings before each showing.
+    optionsMenu.clear();
+}
+
+//==============================================================================
+const juce::Image& DriftwellPluginWindow::imageOf (const layout::Filmstrip& strip) const
+{
+    const juce::String name (strip.name);
+
+    if (name == layout::tempoFilmstrip.name)
+        return tempoFilmstrip;
+
+    if (name == layout::stagesFilmstrip.name)
+        return stagesFilmstrip;
+
+    if (name == layout::mixFilmstrip.name)
+        return mixFilmstrip;
+
+    return knobFilmstrip;
+}
+
+const layout::Knob& DriftwellPluginWindow::placeOf (int knobIndex)
+{
+    constexpr int perChannel = (int) layout::channelKnobs.size();
+
+    if (knobIndex < 2 * perChannel)
+        return *layout::channelKnobs[(size_t) (knobIndex % perChannel)];
+
+    return *layout::mixKnobs[(size_t) (knobIndex - 2 * perChannel)];
+}
+
+void DriftwellPluginWindow::addKnob (orrel::OrrelKnob& knob, juce::AudioProcessorParameter& parameter, const layout::Knob& place)
+{
+    knobs.add (&knob);
+    addAndMakeVisible (knob);
+    knob.attachToParameter (&parameter, imageOf (place.filmstrip), place.filmstrip.frames, place.topLeft.x, place.topLeft.y);
+    knob.setKnobName (place.name);
+}
+
+void DriftwellPluginWindow::layoutControls()
+{
+    // Both channels share the places; the page shows one channel's.
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        juce::AudioProcessorParameter* parameters[] { processor.rateParam[channel],
+                                                      processor.depthParam[channel],
+                                                      processor.phaseParam[channel],
+                                                      processor.stagesParam[channel],
+                                                      processor.feedbackParam[channel] };
+        orrel::OrrelKnob* channelKnobs[] { &rateKnob[(size_t) channel],
+                                           &depthKnob[(size_t) channel],
+                                           &phaseKnob[(size_t) channel],
+                                           &stagesKnob[(size_t) channel],
+                                           &feedbackKnob[(size_t) channel] };
+
+        for (size_t i = 0; i < layout::channelKnobs.size(); ++i)
+            addKnob (*channelKnobs[i], *parameters[i], *layout::channelKnobs[i]);
+    }
+
+    addKnob (dryKnob, *processor.dryParam, layout::dryKnob);
+    addKnob (wetKnob, *processor.wetParam, layout::wetKnob);
+
+    for (auto* knob : knobs)
+    {
+        knob->labelFont = captionFont();
+        knob->valueLabel.setFont (knob->labelFont);
+        knob->repaint();
+        knob->valueLabel.setColour (juce::Label::textColourId, captionColour);
+    }
+
+    addCaptions();
+    setUpKnobDisplays();
+
+    updateRateKnobMode (2);
+    setPage (processor.page.load (std::memory_order_relaxed));
+}
+
+void DriftwellPluginWindow::addCaptions()
+{
+    juce::Label* labels[] { &invertCaption, &syncCaption, &phaseCaption, &rateCaption, &depthCaption,
+                            &stagesCaption, &feedbackCaption, &dryCaption, &wetCaption };
+    static_assert (std::size (labels) == layout::captions.size());
+
+    for (size_t i = 0; i < layout::captions.size(); ++i)
+    {
+        auto& label = *labels[i];
+        addAndMakeVisible (label);
+        label.setBounds (layout::captions[i]->bounds);
+        label.setJustificationType (juce::Justification::centred);
+        label.setText (layout::captions[i]->text, juce::dontSendNotification);
+        label.setFont (captionFont());
+        label.setColour (juce::Label::textColourId, captionColour);
+    }
+}
+
+void DriftwellPluginWindow::setUpKnobDisplays()
+{
+    for (int i = 0; i < knobs.size(); ++i)
+    {
+        auto* knob = knobs[i];
+        const auto offset = placeOf (i).bubbleOffset;
+
+        knob->displayMode = orrel::OrrelKnob::bubbleDisplay;
+        knob->valueLabel.setVisible (false);
+        knob->bubbleParent = this;
+        knob->addBubblesToParent = true;
+        knob->popupDistance = layout::knobPopupDistance;
+        knob->popupArrowLength = layout::knobPopupArrowLength;
+        knob->addListener (this);
+        knob->addActionListener (this);
+        knob->popupPlacements = juce::BubbleComponent::below;
+        knob->bubbleOpacity = 0.95f;
+        knob->bubbleOffsetX = (float) offset.x;
+        knob->bubbleOffsetY = (float) offset.y;
+        knob->leftHandedMouse = processor.leftHandedMouse.load (std::memory_order_relaxed);
+    }
+}
+
+void DriftwellPluginWindow::takeOverStoredLocks()
+{
+    // The locks the processor holds (from the host's state, or an earlier
+    // window) show on the controls, so that they say what presets will skip.
+    const auto stored = processor.lockedParameterNames.get();
+
+    for (auto* knob : knobs)
+        if (knob->attachedParameter != nullptr && stored.contains (knob->attachedParameter->getName (50)))
+            knob->setLocked (true);
 }

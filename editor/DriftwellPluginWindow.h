@@ -1,16 +1,39 @@
 #pragma once
 
+#include "WindowLayout.h"
+
+#include <controls/OrrelKnob.h>
+#include <controls/OrrelTopBox.h>
+#include <core/ProductIdentity.h>
+#include <notifications/NotificationWindow.h>
+#include <notifications/OrrelTopNotificationAmount.h>
+
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_opengl/juce_opengl.h>
+
+#include <array>
+#include <map>
+#include <memory>
 
 class DriftwellAudioProcessor;
 class DriftwellAudioProcessorEditor;
 
 /** The whole visible plug-in: one 700 x 340 component that holds every
-    control at a fixed place. The editor shows it scaled, so nothing here is
-    ever laid out again; the background picture paints the whole surface.
-    Message thread only.
+    control at the place the layout table gives it. The editor shows it
+    scaled, so nothing here is ever laid out again; the background picture
+    paints the whole surface.
+
+    The window listens to every control and turns what they report into
+    parameter changes the host sees, page switches and the processor's list
+    of locked parameters; its 55 ms tick copies the processor's values back
+    into the controls, so automation and restored states show. Message
+    thread only.
 */
 class DriftwellPluginWindow : public juce::Component
+    , public juce::Slider::Listener
+    , public juce::ActionListener
+    , public juce::MultiTimer
+    , public juce::OpenGLRenderer
 {
 public:
     DriftwellPluginWindow (DriftwellAudioProcessor&, DriftwellAudioProcessorEditor&);
@@ -19,12 +42,102 @@ public:
     void paint (juce::Graphics&) override {}
     void resized() override {}
 
+    void sliderValueChanged (juce::Slider*) override;
+    void sliderDragStarted (juce::Slider*) override;
+    void sliderDragEnded (juce::Slider*) override;
+    void actionListenerCallback (const juce::String& message) override;
+    void timerCallback (int timerId) override;
+
+    // The context only draws the components.
+    void newOpenGLContextCreated() override {}
+    void renderOpenGL() override {}
+    void openGLContextClosing() override {}
+
+    /** Shows page 0 (left), 1 (right) or 2 (linked); nothing for the page
+        already applied. */
+    void setPage (int page);
+
+    /** Gives the Rate knobs of 0 (left), 1 (right) or 2 (both, from the left
+        Sync) the face their Sync parameter asks for. */
+    void updateRateKnobMode (int which);
+
+    /** Rewrites the processor's locked-parameter names from the lock flags of
+        the knobs, in their order. */
+    void rebuildLockedParameterList();
+
+    /** Attaches the OpenGL context to the editor, or detaches it. */
+    void setOpenGLAttached (bool shouldAttach);
+
+    /** The refresh tick's timer. */
+    static constexpr int refreshTimer = 0;
+
+    /** Every knob: Rate, Depth, Phase, Stages and Feedback of the left
+        channel, the same of the right, then Dry and Wet. */
+    const juce::Array<orrel::OrrelKnob*>& getKnobs() const noexcept { return knobs; }
+
+    int getCurrentPage() const noexcept { return currentPage; }
+    juce::OpenGLContext& getOpenGLContext() noexcept { return openGLContext; }
+    orrel::NotificationWindow& getNotificationWindow() noexcept { return notificationWindow; }
+    orrel::OrrelTopNotificationAmount& getNotificationBadge() noexcept { return notificationBadge; }
+
 private:
     void loadImages();
     void setupControls();
+    void layoutControls();
+    const juce::Image& imageOf (const layout::Filmstrip&) const;
+    /** The layout entry of a knob by its index in knobs. */
+    static const layout::Knob& placeOf (int knobIndex);
+    void addKnob (orrel::OrrelKnob&, juce::AudioProcessorParameter&, const layout::Knob&);
+    void setUpKnobDisplays();
+    void addCaptions();
+    void takeOverStoredLocks();
 
+    /** Hooks of the top bar's menus: the options menu is rebuilt before each
+        showing, the links menu filled once. */
+    void buildOptionsMenu();
+    void buildSocialMenu();
+
+    /** Gives one Rate knob the free-running or the tempo-synced face. */
+    void applyRateMode (int channel, bool synced);
+
+    /** Switches a Rate knob whose governing Sync has changed since its face was
+        set, whoever changed it; the Sync itself is left alone. */
+    void followSyncInRateKnobs();
+    bool isSynced (int channel) const;
+
+    /** Ends every change gesture a knob has left open. */
+    void endOpenGestures();
+
+    orrel::NotificationWindow notificationWindow;
     juce::Image backgroundImage;
     juce::ImageComponent background;
+    juce::PopupMenu socialMenu;
+    juce::PopupMenu optionsMenu;
+    juce::Label pluginNameLabel;
+    std::unique_ptr<juce::Drawable> logo;
+    orrel::OrrelTopBox presetPanel;
+    orrel::OrrelTopBox toolsPanel;
+    orrel::OrrelTopNotificationAmount notificationBadge;
+
+    juce::Image knobFilmstrip, tempoFilmstrip, stagesFilmstrip, mixFilmstrip;
+    std::array<orrel::OrrelKnob, 2> rateKnob, depthKnob, phaseKnob, feedbackKnob, stagesKnob;
+    orrel::OrrelKnob dryKnob, wetKnob;
+
+    juce::Label invertCaption, syncCaption, phaseCaption, rateCaption, depthCaption, stagesCaption, feedbackCaption, dryCaption, wetCaption;
+
+    juce::Array<orrel::OrrelKnob*> knobs;
+
+    int currentPage = -1;
+    juce::Random random;
+    ProductIdentity settings;
+    juce::OpenGLContext openGLContext;
+
+    /** The face each Rate knob shows: tempo-synced or free-running. */
+    std::array<bool, 2> rateKnobSynced {};
+
+    /** Change gestures begun by knob drags and not yet ended, by parameter;
+        a gesture begins with the first drag start and ends with the last end. */
+    std::map<juce::AudioProcessorParameter*, int> openGestures;
 
     DriftwellAudioProcessor& processor;
     DriftwellAudioProcessorEditor& editor;

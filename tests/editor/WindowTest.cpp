@@ -1,0 +1,257 @@
+#include "EditorTestSupport.h"
+
+#include <controls/PaintingSupport.h>
+#include <core/ProductIdentity.h>
+#include <editor/WindowLayout.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    using namespace testing_support;
+
+    struct WindowTest : ::testing::Test
+        , EditorFixture
+    {
+        WindowTest() { processor = makeProcessor(); }
+
+        orrel::OrrelKnob& knob (int index) const { return *window().getKnobs()[index]; }
+
+        juce::Label* label (const juce::String& text) const
+        {
+            return findInWindow<juce::Label> ([&] (juce::Label& l)
+                                              { return l.getText() == text; });
+        }
+
+        std::vector<orrel::OrrelTopBox*> panels() const
+        {
+            std::vector<orrel::OrrelTopBox*> found;
+            findInWindow<orrel::OrrelTopBox> ([&] (orrel::OrrelTopBox& p)
+                                              { found.push_back (&p); return false; });
+            return found;
+        }
+    };
+
+    struct Placed
+    {
+        juce::String what;
+        const juce::Component* control;
+        juce::Rectangle<int> bounds;
+    };
+}
+
+TEST_F (WindowTest, EveryControlKeepsItsPlaceAtEverySize)
+{
+    open();
+    auto& w = window();
+    const auto topPanels = panels();
+    ASSERT_EQ (topPanels.size(), 2u);
+
+    std::vector<Placed> table {
+        { "product name", label ("DRIFTWELL 2"), layout::productName },
+        { "preset panel", topPanels[0], layout::presetPanel },
+        { "tools panel", topPanels[1], layout::toolsPanel },
+        { "badge", &w.getNotificationBadge(), layout::notificationBadgeShown },
+        { "notification popup", &w.getNotificationWindow(), layout::overlay },
+    };
+
+    for (int i = 0; i < 12; ++i)
+        table.push_back ({ "knob " + juce::String (i), &knob (i), (i < 10 ? *layout::channelKnobs[(size_t) (i % 5)] : *layout::mixKnobs[(size_t) (i - 10)]).bounds() });
+
+    for (auto* caption : layout::captions)
+        table.push_back ({ caption->text, label (caption->text), caption->bounds });
+
+    for (const int width : { 350, 700, 1400 })
+    {
+        editor->setSize (width, width * 340 / 700);
+        const auto scale = width / 700.0f;
+
+        for (const auto& row : table)
+        {
+            SCOPED_TRACE (row.what + " at " + juce::String (width));
+            ASSERT_NE (row.control, nullptr);
+            EXPECT_EQ (row.control->getBounds(), row.bounds);
+            EXPECT_EQ (editor->getLocalArea (row.control, row.control->getLocalBounds().toFloat()), row.bounds.toFloat() * scale);
+        }
+    }
+}
+
+TEST_F (WindowTest, BindsTheKnobsInTheirOrder)
+{
+    processor->leftHandedMouse = true;
+    open();
+    ASSERT_EQ (window().getKnobs().size(), 12);
+
+    const FloatParameter* parameters[] { processor->rateParam[0], processor->depthParam[0], processor->phaseParam[0],
+                                         processor->stagesParam[0], processor->feedbackParam[0], processor->rateParam[1],
+                                         processor->depthParam[1], processor->phaseParam[1], processor->stagesParam[1],
+                                         processor->feedbackParam[1], processor->dryParam, processor->wetParam };
+    const char* names[] { "Rate", "Depth", "Phase", "Stages", "Feedback", "Dry", "Wet" };
+    const int frames[] { 65, 65, 65, 32, 65, 65, 65 };
+
+    for (int i = 0; i < 12; ++i)
+    {
+        SCOPED_TRACE (i);
+        const auto& k = knob (i);
+        const int row = i < 10 ? i % 5 : i - 5;
+        const bool fader = i >= 10;
+
+        EXPECT_EQ (k.attachedParameter, parameters[i]);
+        EXPECT_EQ (k.getKnobName(), names[row]);
+        EXPECT_EQ (k.getFrameCount(), frames[row]);
+        EXPECT_FLOAT_EQ ((float) k.getValue(), parameters[i]->getValue());
+        EXPECT_EQ (k.displayMode, orrel::OrrelKnob::bubbleDisplay);
+        EXPECT_FALSE (k.valueLabel.isVisible());
+        EXPECT_EQ (k.bubbleParent, &window());
+        EXPECT_TRUE (k.addBubblesToParent);
+        EXPECT_EQ (k.popupDistance, 10);
+        EXPECT_EQ (k.popupArrowLength, -1);
+        EXPECT_EQ (k.popupPlacements, juce::BubbleComponent::below);
+        EXPECT_FLOAT_EQ (k.bubbleOpacity, 0.95f);
+        EXPECT_FLOAT_EQ (k.bubbleOffsetX, fader ? -2.0f : 1.0f);
+        EXPECT_FLOAT_EQ (k.bubbleOffsetY, fader ? -199.0f : -116.0f);
+        EXPECT_EQ (k.labelFont.getTypefaceName(), "Arial");
+        EXPECT_FLOAT_EQ (k.labelFont.getHeight(), 14.0f);
+        EXPECT_EQ (k.valueLabel.findColour (juce::Label::textColourId), juce::Colour (0xff9aa1a4));
+        EXPECT_TRUE (k.leftHandedMouse);
+    }
+}
+
+TEST_F (WindowTest, TopBarTitleAndCaptions)
+{
+    open();
+    auto* name = label ("DRIFTWELL 2");
+    ASSERT_NE (name, nullptr);
+    EXPECT_EQ (name->getName(), "pluginName");
+    EXPECT_EQ (name->findColour (juce::Label::textColourId), juce::Colour (0xffd2d2d2));
+    EXPECT_EQ (name->getJustificationType(), juce::Justification::left);
+
+    bool clicks = true, childClicks = true;
+    name->getInterceptsMouseClicks (clicks, childClicks);
+    EXPECT_FALSE (clicks || childClicks);
+
+    for (auto* panel : panels())
+    {
+        EXPECT_EQ (panel->fillColour, juce::Colour (0xff232323));
+        EXPECT_EQ (panel->outlineColour, juce::Colour (0xff0a0a0b));
+        EXPECT_EQ (panel->lowerEdgeColour, juce::Colour (0xb2333535));
+    }
+
+    for (auto* caption : layout::captions)
+    {
+        auto* l = label (caption->text);
+        ASSERT_NE (l, nullptr) << caption->text;
+        EXPECT_EQ (l->findColour (juce::Label::textColourId), juce::Colour (0xff9aa1a4));
+        EXPECT_EQ (l->getJustificationType(), juce::Justification::centred);
+    }
+
+    // The logo is recoloured from black to the title's grey.
+    const auto painted = paintComponent (window());
+    int logoPixels = 0;
+
+    for (int y = 6; y < 38; ++y)
+        for (int x = 5; x < 37; ++x)
+            logoPixels += coloursNear (painted.getPixelAt (x, y), 0xffd2d2d2, 6) ? 1 : 0;
+
+    EXPECT_GT (logoPixels, 30);
+    EXPECT_FALSE (window().getNotificationWindow().isVisible());
+    EXPECT_TRUE (window().isOpaque());
+}
+
+TEST_F (WindowTest, OpenGLFollowsTheSettingWhenTheWindowIsBuilt)
+{
+    open();
+    EXPECT_EQ (window().getOpenGLContext().getTargetComponent(), nullptr) << "off while the setting is missing";
+    close();
+
+    ProductIdentity settings;
+    settings.setGlobalBool ("VL-AccelerateGUI", true);
+    settings.saveGlobalSettings();
+    open();
+
+    // The editor, which holds all the plug-in draws; the context itself is
+    // made once the editor is on the screen.
+    EXPECT_EQ (window().getOpenGLContext().getTargetComponent(), editor.get());
+}
+
+TEST_F (WindowTest, OpensOnTheProcessorsPage)
+{
+    struct Row
+    {
+        int page;
+        bool leftShown;
+    };
+
+    for (const auto& row : { Row { 0, true }, Row { 1, false }, Row { 2, true } })
+    {
+        SCOPED_TRACE (row.page);
+        close();
+        processor->page = row.page;
+        open();
+        EXPECT_EQ (window().getCurrentPage(), row.page);
+
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ (knob (i).isVisible(), (i < 5) == row.leftShown) << i;
+
+        EXPECT_TRUE (knob (10).isVisible() && knob (11).isVisible());
+    }
+}
+
+TEST_F (WindowTest, TheRateKnobsOpenWithTheFaceOfTheirSync)
+{
+    struct Row
+    {
+        int page;
+        float leftSync, rightSync;
+        int leftFrames, rightFrames;
+    };
+
+    // On the linked page both follow the left Sync.
+    const Row rows[] {
+        { 0, 1.0f, 0.0f, 14, 65 },
+        { 1, 0.0f, 1.0f, 65, 14 },
+        { 2, 1.0f, 0.0f, 14, 14 },
+        { 2, 0.0f, 1.0f, 65, 65 },
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.page);
+        close();
+        processor->page = row.page;
+        processor->syncParam[0]->setValue (row.leftSync);
+        processor->syncParam[1]->setValue (row.rightSync);
+        open();
+
+        // The shown one at once, the hidden one by the first tick.
+        for (const bool ticked : { false, true })
+        {
+            if (ticked)
+                window().timerCallback (DriftwellPluginWindow::refreshTimer);
+
+            for (int channel = 0; channel < 2; ++channel)
+            {
+                const auto& rate = knob (channel * 5);
+
+                if (! (ticked || rate.isVisible()))
+                    continue;
+
+                const int wanted = channel == 0 ? row.leftFrames : row.rightFrames;
+                EXPECT_EQ (rate.getFrameCount(), wanted) << channel << " ticked " << ticked;
+                EXPECT_DOUBLE_EQ (rate.getInterval(), wanted == 14 ? 1.0 / 13.0 : 0.001) << channel;
+                EXPECT_EQ (rate.getBounds(), layout::rateKnob.bounds());
+            }
+        }
+    }
+}
+
+TEST_F (WindowTest, TakesTheStoredLocksOver)
+{
+    processor->lockedParameterNames.set ({ "Rate L", "Wet", "Bypass" });
+    open();
+
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ (knob (i).locked, i == 0 || i == 11) << i;
+
+    EXPECT_TRUE (knob (0).randomLocked);
+}
