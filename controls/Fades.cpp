@@ -23,4 +23,16 @@ namespace orrel
         component.setVisible (false);
         return true;
     }
+
+    void fadeInAndShow (juce::ComponentAnimator& animator, juce::Component& component, float alpha, int milliseconds)
+    {
+        if (const auto* parent = component.getParentComponent(); parent != nullptr && parent->isShowing())
+        {
+            animator.animateComponent (&component, component.getBounds(), alpha, milliseconds, true, 1.0, 1.0);
+            return;
+        }
+
+        component.setAlpha (alpha);
+        component.setVisible (true);
+    }
 }

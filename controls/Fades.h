@@ -17,4 +17,10 @@ namespace orrel
         it was hidden.
     */
     bool fadeOutAndHide (juce::ComponentAnimator& animator, juce::Component& component, int milliseconds);
+
+    /** Shows a hidden component, fading it in to the given alpha over the
+        given time. While its parent is on screen a proxy image carries the
+        fade; otherwise it takes the alpha at once, as a proxy needs a display.
+    */
+    void fadeInAndShow (juce::ComponentAnimator& animator, juce::Component& component, float alpha, int milliseconds);
 }

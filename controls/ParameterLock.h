@@ -16,7 +16,7 @@ namespace orrel
         bool locked = false;
     };
 
-    /** The random lock of the knob, the value box and the choice box. */
+    /** The random lock of the knob and the value box. */
     struct RandomLockFlags
     {
         /** Lock changes are also copied into randomLocked. */

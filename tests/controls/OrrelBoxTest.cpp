@@ -1,0 +1,272 @@
+#include "ControlTestSupport.h"
+
+#include <TestSupport.h>
+#include <controls/OrrelBox.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+    using namespace testing_support;
+    using Box = orrel::OrrelBox;
+
+    /** A 100 x 24 box holding items "1" to "n" with ids 1 to n. */
+    std::unique_ptr<Box> makeBox (int numItems, int selectedIndex = 0)
+    {
+        auto box = std::make_unique<Box>();
+        box->setSize (100, 24);
+
+        for (int i = 1; i <= numItems; ++i)
+            box->addItem (juce::String (i), i);
+
+        box->setSelectedItemIndex (selectedIndex, juce::dontSendNotification);
+        return box;
+    }
+
+    struct SelectionCounter : juce::ComboBox::Listener
+    {
+        void comboBoxChanged (juce::ComboBox*) override { ++count; }
+        int count = 0;
+    };
+}
+
+TEST (OrrelBox, StepsWrapSkipDisabledItemsAndMaySkipTheLast)
+{
+    struct Case
+    {
+        const char* name;
+        int items, from, direction;
+        bool skipLast;
+        juce::Array<int> disabledIds;
+        int expected;
+    };
+
+    const Case cases[] = {
+        { "next wraps", 5, 4, 1, false, {}, 0 },
+        { "previous wraps", 5, 0, -1, false, {}, 4 },
+        { "next from nothing", 5, -1, 1, false, {}, 0 },
+        { "skip: next from the second-to-last", 5, 3, 1, true, {}, 0 },
+        { "skip: previous from the first", 5, 0, -1, true, {}, 3 },
+        { "one item, next", 1, 0, 1, false, {}, 0 },
+        { "one item, previous", 1, 0, -1, true, {}, 0 },
+        { "over disabled items", 5, 0, 1, false, { 2, 3 }, 3 },
+        { "back over disabled items", 5, 3, -1, false, { 2, 3 }, 0 },
+        { "a disabled first after the wrap", 5, 3, 1, true, { 1 }, 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto box = makeBox (c.items, c.from);
+        box->skipLastItem = c.skipLast;
+
+        for (auto id : c.disabledIds)
+            box->setItemEnabled (id, false);
+
+        box->step (c.direction);
+        EXPECT_EQ (box->getSelectedItemIndex(), c.expected) << c.name;
+        EXPECT_EQ (box->pendingIndex, c.expected) << c.name;
+        EXPECT_TRUE (box->isTimerRunning (Box::holdTimer)) << c.name;
+    }
+
+    // With nothing enabled the search gives up.
+    auto box = makeBox (3);
+
+    for (int id = 1; id <= 3; ++id)
+        box->setItemEnabled (id, false);
+
+    box->step (1);
+    EXPECT_LT (box->getSelectedItemIndex(), 3);
+}
+
+TEST (OrrelBox, QuickStepsMoveOneItemPerHundredMilliseconds)
+{
+    auto box = makeBox (6);
+    SelectionCounter selections;
+    box->addListener (&selections);
+
+    for (int i = 0; i < 3; ++i)
+        box->step (1);
+
+    EXPECT_EQ (box->getSelectedItemIndex(), 1) << "the first step at once";
+    EXPECT_EQ (box->pendingIndex, 2) << "the others start from the same selection";
+
+    pumpMessages (250);
+    EXPECT_EQ (box->getSelectedItemIndex(), 2);
+    EXPECT_EQ (selections.count, 2) << "each selection notified, later";
+    box->removeListener (&selections);
+}
+
+TEST (OrrelBox, LeftClicksStepByTheirZone)
+{
+    struct Case
+    {
+        bool atEdges;
+        float x;
+        int expected;
+    };
+
+    // Width 100: halves split at 50, fifths are 20 wide.
+    const Case cases[] = {
+        { false, 50.0f, 3 },
+        { false, 49.0f, 1 },
+        { false, 0.0f, 1 },
+        { true, 80.0f, 3 },
+        { true, 20.0f, 1 },
+        { true, 99.0f, 3 },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto box = makeBox (5, 2);
+        box->arrowsEnabled = true;
+        box->arrowZonesAtEdges = c.atEdges;
+
+        SyntheticMouse mouse (*box);
+        mouse.press (juce::ModifierKeys::leftButtonModifier, { c.x, 12.0f });
+        mouse.release();
+
+        EXPECT_EQ (box->getSelectedItemIndex(), c.expected) << c.atEdges << " " << c.x;
+        EXPECT_FALSE (box->isPopupActive());
+    }
+}
+
+TEST (OrrelBox, TheArrowsShowOnHoverAndBrightenOnAStepOffScreen)
+{
+    auto box = makeBox (3);
+    box->arrowsEnabled = true;
+    auto& previous = box->getPreviousArrow();
+    auto& next = box->getNextArrow();
+    EXPECT_FALSE (previous.isVisible());
+
+    // Not on screen: no proxy image, the alpha is set at once.
+    SyntheticMouse mouse (*box);
+    mouse.enter();
+    EXPECT_TRUE (previous.isVisible() && next.isVisible());
+    EXPECT_NEAR (next.getAlpha(), Box::hoverArrowAlpha, 0.01f);
+
+    box->step (1);
+    EXPECT_NEAR (next.getAlpha(), Box::steppedArrowAlpha, 0.01f);
+    EXPECT_NEAR (previous.getAlpha(), Box::hoverArrowAlpha, 0.01f);
+    pumpMessages (350);
+    EXPECT_NEAR (next.getAlpha(), Box::hoverArrowAlpha, 0.01f);
+
+    mouse.exit();
+    EXPECT_FALSE (previous.isVisible() || next.isVisible());
+    EXPECT_NEAR (next.getAlpha(), 0.0f, 0.01f);
+
+    // Without arrows nothing shows.
+    box->arrowsEnabled = false;
+    mouse.enter();
+    EXPECT_FALSE (previous.isVisible());
+}
+
+TEST (OrrelBox, TheMenuHoldsTheLockAndOptionallyTheLearnItems)
+{
+    struct Case
+    {
+        bool learnOffered, locked;
+        int learnState;
+        const char* menu;
+    };
+
+    const Case cases[] = {
+        { false, false, Box::notLearning, "Lock=5 | Lock All=7 Unlock All=8" },
+        { false, true, Box::notLearning, "Unlock=6 | Lock All=7 Unlock All=8" },
+        { true, false, Box::notLearning, "Parameter Lock[Lock=5 | Lock All=7 Unlock All=8] | MIDI Learn[Learn...=9] |" },
+        { true, false, Box::learning, "Parameter Lock[Lock=5 | Lock All=7 Unlock All=8] | MIDI Learn[Learning...=9(off) Stop Learning=10] |" },
+        { true, true, Box::controllerLearned, "Parameter Lock[Unlock=6 | Lock All=7 Unlock All=8] | MIDI Learn[Remove CC(74)=11] |" },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto box = makeBox (2);
+        box->midiLearnOffered = c.learnOffered;
+        box->locked = c.locked;
+        box->learnState = c.learnState;
+        box->learnedController = 74;
+
+        EXPECT_EQ (describeMenu (box->rebuildContextMenu()), c.menu);
+    }
+}
+
+TEST (OrrelBox, EachMenuChoiceSetsItsFlagsAndSendsItsMessage)
+{
+    struct Case
+    {
+        int menuId;
+        bool locked;
+        int learnState, removeRequest;
+        const char* message;
+    };
+
+    // Each row starts from a box locked and learning.
+    const Case cases[] = {
+        { 5, true, Box::learning, 0, "LockParameterUpdate" },
+        { 6, false, Box::learning, 0, "LockParameterUpdate" },
+        { 7, true, Box::learning, 0, "LockParameterAll" },
+        { 8, true, Box::learning, 0, "unLockParameterAll" },
+        { 9, true, Box::learning, 0, "midiLearning" },
+        { 10, true, Box::notLearning, 0, "midiLearnCancel" },
+        { 11, true, Box::notLearning, 1, "removeMidiLearned" },
+        { 0, true, Box::learning, 0, "" },
+        { 12, true, Box::learning, 0, "" },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto box = makeBox (2);
+        box->setVisible (true);
+        box->setLocked (true);
+        box->learnState = Box::learning;
+        ActionRecorder actions;
+        box->addActionListener (&actions);
+
+        box->handleMenuResult (c.menuId);
+        pumpMessages (10);
+
+        EXPECT_EQ (box->locked, c.locked) << c.menuId;
+        EXPECT_EQ (box->randomLocked, c.locked) << c.menuId;
+        EXPECT_EQ (box->lockIcon.isVisible(), c.locked) << c.menuId;
+        EXPECT_EQ (box->learnState, c.learnState) << c.menuId;
+        EXPECT_EQ (box->removeLearnedRequest, c.removeRequest) << c.menuId;
+        EXPECT_EQ (actions.messages.joinIntoString (","), c.message) << c.menuId;
+    }
+}
+
+TEST (OrrelBox, ThePadlockShowsOnlyWhileTheBoxIsVisibleAndLocked)
+{
+    auto box = makeBox (2);
+    box->setLocked (true);
+    EXPECT_FALSE (box->lockIcon.isVisible()) << "the box is hidden";
+
+    box->setVisible (true);
+    EXPECT_TRUE (box->lockIcon.isVisible());
+    EXPECT_EQ (box->lockIcon.getBounds(), juce::Rectangle<int> (2, 2, 13, 13));
+
+    box->lockEnabled = false;
+    box->setLocked (false);
+    EXPECT_TRUE (box->locked) << "a box without its lock keeps it";
+    EXPECT_EQ (box->getMouseCursor(), juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
+}
+
+TEST (OrrelBox, InImageModeThePictureOfTheSelectedItemFillsTheBox)
+{
+    auto box = makeBox (3);
+    box->imageMode = true;
+    box->setScrollWheelEnabled (true);
+    box->itemImages.add (makeFilmstrip (1, 8, 8), makeFilmstrip (2, 8, 8));
+    box->resized();
+    EXPECT_EQ (box->getImageDisplay().getBounds(), box->getLocalBounds());
+    EXPECT_TRUE (box->getImageDisplay().isVisible());
+
+    box->step (1);
+    EXPECT_EQ (box->getImageDisplay().getImage(), box->itemImages[1]);
+
+    // The wheel moves the selection as the framework's box does.
+    SyntheticMouse mouse (*box);
+    mouse.wheel (-0.5f);
+    EXPECT_EQ (box->getSelectedItemIndex(), 2);
+    EXPECT_FALSE (box->getImageDisplay().getImage().isValid()) << "no picture for the third item";
+}
