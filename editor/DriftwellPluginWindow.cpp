@@ -30,6 +30,11 @@ namespace
         return data == nullptr ? juce::Image() : juce::ImageFileFormat::loadFrom (data, (size_t) size);
     }
 
+    juce::Image loadImage (const layout::Button& button, const char* look)
+    {
+        return loadImage (juce::String (button.name) + look);
+    }
+
     void styleTopPanel (orrel::OrrelTopBox& panel, juce::Rectangle<int> bounds)
     {
         panel.setBounds (bounds);
@@ -41,7 +46,9 @@ namespace
 }
 
 DriftwellPluginWindow::DriftwellPluginWindow (DriftwellAudioProcessor& p, DriftwellAudioProcessorEditor& e)
-    : processor (p)
+    : presetBox ([this]
+                 { return settings.getPresetsFolder(); })
+    , processor (p)
     , editor (e)
 {
     openGLContext.setRenderer (this);
@@ -63,6 +70,8 @@ DriftwellPluginWindow::DriftwellPluginWindow (DriftwellAudioProcessor& p, Driftw
     startTimer (refreshTimer, processor.guiTimerPeriodMs);
 
     // Added after every control, so they cover all of them when shown.
+    addChildComponent (aboutWindow);
+    aboutWindow.setBounds (layout::overlay);
     addChildComponent (notificationWindow);
     notificationWindow.setBounds (layout::overlay);
 
@@ -95,15 +104,46 @@ void DriftwellPluginWindow::loadImages()
 {
     // Every window decodes its own pictures, once.
     backgroundImage = loadImage ("background");
+
+    const std::pair<ButtonImages*, const layout::Button*> topBar[] {
+        { &prevPresetImages, &layout::prevPresetButton },
+        { &nextPresetImages, &layout::nextPresetButton },
+        { &saveImages, &layout::savePresetButton },
+        { &deleteImages, &layout::deletePresetButton },
+        { &randomizerImages, &layout::randomizerButton },
+        { &notificationsImages, &layout::notificationsButton },
+        { &optionsImages, &layout::optionsButton },
+        { &bypassImages, &layout::bypassButton },
+    };
+
+    for (auto [images, button] : topBar)
+        *images = { loadImage (*button, "_down"), loadImage (*button, "_normal") };
+
     knobFilmstrip = loadImage (layout::knobFilmstrip.name);
     tempoFilmstrip = loadImage (layout::tempoFilmstrip.name);
     stagesFilmstrip = loadImage (layout::stagesFilmstrip.name);
     mixFilmstrip = loadImage (layout::mixFilmstrip.name);
+
+    invertImages = { loadImage (layout::invertButton, "_down"), loadImage (layout::invertButton, "_normal") };
+    syncImages = { loadImage (layout::syncButton, "_down"), loadImage (layout::syncButton, "_normal") };
+
+    for (size_t page = 0; page < pageImages.size(); ++page)
+        pageImages[page] = { loadImage (layout::pageButtons[page], "_down"), loadImage (layout::pageButtons[page], "_normal") };
+}
+
+void DriftwellPluginWindow::setUpTopBarButton (orrel::OrrelButton& button, const layout::Button& place, const juce::Image& normal, const juce::Image& down, const juce::String& title)
+{
+    // The pictures are drawn at twice the size they are shown at.
+    addAndMakeVisible (button);
+    button.setPositionAndImages (normal, down, place.topLeft.x, place.topLeft.y, this);
+    button.setImageScale (place.imageScale);
+    button.setTitle (title);
 }
 
 void DriftwellPluginWindow::setupControls()
 {
     knobs.clear();
+    toggleButtons.clear();
 
     addAndMakeVisible (background);
     background.setImage (backgroundImage);
@@ -126,16 +166,53 @@ void DriftwellPluginWindow::setupControls()
     pluginNameLabel.setText (juce::String (driftwell::productName).toUpperCase(), juce::dontSendNotification);
     pluginNameLabel.setColour (juce::Label::textColourId, titleColour);
 
+    // The invisible hot area over the logo and the name opens the links menu.
+    addAndMakeVisible (logoButton);
+    logoButton.setBounds (layout::logoHotArea);
+    logoButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
+
     addAndMakeVisible (presetPanel);
     styleTopPanel (presetPanel, layout::presetPanel);
 
+    setUpTopBarButton (prevPresetButton, layout::prevPresetButton, prevPresetImages.normal, prevPresetImages.down, "Prev Preset");
+    setUpTopBarButton (nextPresetButton, layout::nextPresetButton, nextPresetImages.normal, nextPresetImages.down, "Next Preset");
+
+    addAndMakeVisible (presetBox);
+    presetBox.setBounds (layout::presetBox);
+    presetBox.addChangeListener (this);
+    presetBox.setCurrentPreset (processor.currentPresetPath.get(), false, true);
+    presetBox.setTitle ("Preset Box");
+    presetBox.setMenuLookAndFeel (processor.lookAndFeel.get());
+
+    setUpTopBarButton (savePresetButton, layout::savePresetButton, saveImages.normal, saveImages.down, "Save Preset");
+    setUpTopBarButton (deletePresetButton, layout::deletePresetButton, deleteImages.normal, deleteImages.down, "Delete Preset");
+    setUpTopBarButton (randomizerButton, layout::randomizerButton, randomizerImages.normal, randomizerImages.down, "Randomizer");
+
     addAndMakeVisible (toolsPanel);
     styleTopPanel (toolsPanel, layout::toolsPanel);
+
+    // Its state shows whether the popup is open; the tick keeps them equal.
+    setUpTopBarButton (notificationsButton, layout::notificationsButton, notificationsImages.normal, notificationsImages.down, "Notifications");
+    notificationsButton.setClickingTogglesState (true);
 
     addAndMakeVisible (notificationBadge);
     notificationBadge.setBounds (layout::notificationBadge);
     notificationBadge.setAmount (processor.notifications.getUnreadFlag());
     notificationWindow.setAnchor (layout::notificationAnchor.x, layout::notificationAnchor.y);
+
+    setUpTopBarButton (optionsButton, layout::optionsButton, optionsImages.normal, optionsImages.down, "Options");
+
+    // Bypass is never offered a lock and always counts as locked: presets and
+    // the randomiser leave it alone.
+    toggleButtons.add (&bypassButton);
+    addAndMakeVisible (bypassButton);
+    bypassButton.attachToParameter (processor.bypassParam, bypassImages.normal, bypassImages.down, layout::bypassButton.topLeft.x, layout::bypassButton.topLeft.y);
+    bypassButton.addListeners (this, nullptr);
+    bypassButton.lockEnabled = false;
+    bypassButton.locked = true;
+    bypassButton.lockIcon.setVisible (false);
+    bypassButton.setImageScale (layout::bypassButton.imageScale);
+    bypassButton.setTitle ("Bypass");
 
     buildSocialMenu();
 }
@@ -205,7 +282,12 @@ void DriftwellPluginWindow::layoutControls()
 
         for (size_t i = 0; i < layout::channelKnobs.size(); ++i)
             addKnob (*channelKnobs[i], *parameters[i], *layout::channelKnobs[i]);
+
+        addToggle (invertButton[(size_t) channel], *processor.invertParam[channel], layout::invertButton, invertImages.normal, invertImages.down);
+        addToggle (syncButton[(size_t) channel], *processor.syncParam[channel], layout::syncButton, syncImages.normal, syncImages.down);
     }
+
+    addPageButtons();
 
     addKnob (dryKnob, *processor.dryParam, layout::dryKnob);
     addKnob (wetKnob, *processor.wetParam, layout::wetKnob);
@@ -220,9 +302,45 @@ void DriftwellPluginWindow::layoutControls()
 
     addCaptions();
     setUpKnobDisplays();
+    setUpToggleListeners();
 
     updateRateKnobMode (2);
     setPage (processor.page.load (std::memory_order_relaxed));
+}
+
+void DriftwellPluginWindow::addToggle (orrel::OrrelButton& button, juce::AudioProcessorParameter& parameter, const layout::Button& place, const juce::Image& normal, const juce::Image& down)
+{
+    toggleButtons.add (&button);
+    addAndMakeVisible (button);
+    button.attachToParameter (&parameter, normal, down, place.topLeft.x, place.topLeft.y);
+}
+
+void DriftwellPluginWindow::addPageButtons()
+{
+    for (size_t page = 0; page < pageButtons.size(); ++page)
+    {
+        auto& button = pageButtons[page];
+        const auto& place = layout::pageButtons[page];
+        const auto& images = pageImages[page];
+        const juce::Colour noOverlay;
+
+        // Placed square, then sized to the pictures.
+        addAndMakeVisible (button);
+        button.setBounds (place.topLeft.x, place.topLeft.y, layout::pageButtonPlacedSize, layout::pageButtonPlacedSize);
+        button.juce::ImageButton::setImages (true, true, true, images.normal, 1.0f, noOverlay, images.normal, 1.0f, noOverlay, images.down, 1.0f, noOverlay, 0.0f);
+        button.addListener (this);
+        button.setClickingTogglesState (true);
+        button.setTriggeredOnMouseDown (true);
+    }
+}
+
+void DriftwellPluginWindow::setUpToggleListeners()
+{
+    for (auto* button : toggleButtons)
+    {
+        button->addListeners (this, this);
+        button->leftHandedMouse = processor.leftHandedMouse.load (std::memory_order_relaxed);
+    }
 }
 
 void DriftwellPluginWindow::addCaptions()
@@ -272,7 +390,16 @@ void DriftwellPluginWindow::takeOverStoredLocks()
     // window) show on the controls, so that they say what presets will skip.
     const auto stored = processor.lockedParameterNames.get();
 
+    const auto isStored = [&stored] (const juce::AudioProcessorParameter* parameter)
+    {
+        return parameter != nullptr && stored.contains (parameter->getName (50));
+    };
+
     for (auto* knob : knobs)
-        if (knob->attachedParameter != nullptr && stored.contains (knob->attachedParameter->getName (50)))
+        if (isStored (knob->attachedParameter))
             knob->setLocked (true);
+
+    for (auto* button : toggleButtons)
+        if (isStored (button->attachedParameter))
+            button->setLocked (true);
 }

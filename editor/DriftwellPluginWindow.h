@@ -1,7 +1,10 @@
 #pragma once
 
+#include "AboutWindow.h"
 #include "WindowLayout.h"
 
+#include <controls/ComboboxSubmenu.h>
+#include <controls/OrrelButton.h>
 #include <controls/OrrelKnob.h>
 #include <controls/OrrelTopBox.h>
 #include <core/ProductIdentity.h>
@@ -31,6 +34,8 @@ class DriftwellAudioProcessorEditor;
 */
 class DriftwellPluginWindow : public juce::Component
     , public juce::Slider::Listener
+    , public juce::ChangeListener
+    , public juce::Button::Listener
     , public juce::ActionListener
     , public juce::MultiTimer
     , public juce::OpenGLRenderer
@@ -45,6 +50,9 @@ public:
     void sliderValueChanged (juce::Slider*) override;
     void sliderDragStarted (juce::Slider*) override;
     void sliderDragEnded (juce::Slider*) override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void buttonClicked (juce::Button*) override;
+    void buttonStateChanged (juce::Button*) override {}
     void actionListenerCallback (const juce::String& message) override;
     void timerCallback (int timerId) override;
 
@@ -62,7 +70,7 @@ public:
     void updateRateKnobMode (int which);
 
     /** Rewrites the processor's locked-parameter names from the lock flags of
-        the knobs, in their order. */
+        the knobs, then of the toggle buttons, in their orders. */
     void rebuildLockedParameterList();
 
     /** Attaches the OpenGL context to the editor, or detaches it. */
@@ -74,6 +82,16 @@ public:
     /** Every knob: Rate, Depth, Phase, Stages and Feedback of the left
         channel, the same of the right, then Dry and Wet. */
     const juce::Array<orrel::OrrelKnob*>& getKnobs() const noexcept { return knobs; }
+
+    /** Bypass, then Invert and Sync of the left channel, then of the right. */
+    const juce::Array<orrel::OrrelButton*>& getToggleButtons() const noexcept { return toggleButtons; }
+
+    /** The page buttons by page, and the top bar's buttons. */
+    orrel::OrrelButton& getPageButton (int page) noexcept { return pageButtons[(size_t) page]; }
+    orrel::OrrelButton& getLogoButton() noexcept { return logoButton; }
+    orrel::OrrelButton& getNotificationsButton() noexcept { return notificationsButton; }
+    orrel::ComboboxSubmenu& getPresetBox() noexcept { return presetBox; }
+    AboutWindow& getAboutWindow() noexcept { return aboutWindow; }
 
     int getCurrentPage() const noexcept { return currentPage; }
     juce::OpenGLContext& getOpenGLContext() noexcept { return openGLContext; }
@@ -88,9 +106,15 @@ private:
     /** The layout entry of a knob by its index in knobs. */
     static const layout::Knob& placeOf (int knobIndex);
     void addKnob (orrel::OrrelKnob&, juce::AudioProcessorParameter&, const layout::Knob&);
+    void setUpTopBarButton (orrel::OrrelButton&, const layout::Button&, const juce::Image& normal, const juce::Image& down, const juce::String& title);
+    void addToggle (orrel::OrrelButton&, juce::AudioProcessorParameter&, const layout::Button&, const juce::Image& normal, const juce::Image& down);
+    void addPageButtons();
+    void setUpToggleListeners();
     void setUpKnobDisplays();
     void addCaptions();
     void takeOverStoredLocks();
+    void pageButtonPressed (int page);
+    void presetChosen();
 
     /** Hooks of the top bar's menus: the options menu is rebuilt before each
         showing, the links menu filled once. */
@@ -108,27 +132,44 @@ private:
     /** Ends every change gesture a knob has left open. */
     void endOpenGestures();
 
+    /** The down and the normal picture of a button. */
+    struct ButtonImages
+    {
+        juce::Image down, normal;
+    };
+
+    AboutWindow aboutWindow;
     orrel::NotificationWindow notificationWindow;
     juce::Image backgroundImage;
     juce::ImageComponent background;
     juce::PopupMenu socialMenu;
     juce::PopupMenu optionsMenu;
+    ButtonImages prevPresetImages, nextPresetImages, saveImages, deleteImages, randomizerImages, notificationsImages, optionsImages, bypassImages;
     juce::Label pluginNameLabel;
     std::unique_ptr<juce::Drawable> logo;
     orrel::OrrelTopBox presetPanel;
     orrel::OrrelTopBox toolsPanel;
     orrel::OrrelTopNotificationAmount notificationBadge;
+    orrel::ComboboxSubmenu presetBox;
+    orrel::OrrelButton logoButton;
+    orrel::OrrelButton prevPresetButton, nextPresetButton, savePresetButton, deletePresetButton, randomizerButton, notificationsButton, optionsButton, bypassButton;
 
     juce::Image knobFilmstrip, tempoFilmstrip, stagesFilmstrip, mixFilmstrip;
     std::array<orrel::OrrelKnob, 2> rateKnob, depthKnob, phaseKnob, feedbackKnob, stagesKnob;
     orrel::OrrelKnob dryKnob, wetKnob;
 
+    ButtonImages invertImages, syncImages;
+    std::array<ButtonImages, 3> pageImages;
+    std::array<orrel::OrrelButton, 2> invertButton, syncButton;
+
     juce::Label invertCaption, syncCaption, phaseCaption, rateCaption, depthCaption, stagesCaption, feedbackCaption, dryCaption, wetCaption;
 
+    std::array<orrel::OrrelButton, 3> pageButtons;
+
     juce::Array<orrel::OrrelKnob*> knobs;
+    juce::Array<orrel::OrrelButton*> toggleButtons;
 
     int currentPage = -1;
-    juce::Random random;
     ProductIdentity settings;
     juce::OpenGLContext openGLContext;
 

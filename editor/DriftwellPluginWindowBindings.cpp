@@ -64,6 +64,79 @@ void DriftwellPluginWindow::endOpenGestures()
 }
 
 //==============================================================================
+void DriftwellPluginWindow::buttonClicked (juce::Button* button)
+{
+    const auto toggleValue = [button] { return button->getToggleState() ? 1.0f : 0.0f; };
+
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        if (button == &invertButton[(size_t) channel])
+        {
+            processor.invertParam[channel]->setValueNotifyingHost (toggleValue());
+            return;
+        }
+
+        if (button == &syncButton[(size_t) channel])
+        {
+            processor.syncParam[channel]->setValueNotifyingHost (toggleValue());
+            updateRateKnobMode (channel);
+            return;
+        }
+    }
+
+    for (int page = 0; page < (int) pageButtons.size(); ++page)
+    {
+        if (button == &pageButtons[(size_t) page])
+        {
+            pageButtonPressed (page);
+            return;
+        }
+    }
+
+    if (button == &bypassButton)
+        processor.bypassParam->setValueNotifyingHost (toggleValue());
+
+    // The top bar's buttons run their own click actions.
+}
+
+void DriftwellPluginWindow::pageButtonPressed (int page)
+{
+    // Every press restarts the LFOs the page shows, also on the page already
+    // shown; the linked page restarts both.
+    pageButtons[(size_t) page].setToggleState (true, juce::dontSendNotification);
+    setPage (page);
+
+    if (page != 1)
+        processor.linkedEngine.resetLfoPhase (0);
+
+    if (page != 0)
+        processor.linkedEngine.resetLfoPhase (1);
+}
+
+void DriftwellPluginWindow::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &presetBox)
+        presetChosen();
+}
+
+void DriftwellPluginWindow::presetChosen()
+{
+    const auto path = presetBox.getCurrentPresetName();
+    processor.loadPresetFile (juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File());
+
+    // The controls show the loaded values at once, and the page, which the
+    // preset may have changed, applies again even when it is the same.
+    for (auto* knob : knobs)
+        knob->updateFromParameter();
+
+    for (auto* toggle : toggleButtons)
+        toggle->syncToParameter();
+
+    currentPage = -1;
+    setPage (processor.page.load (std::memory_order_relaxed));
+}
+
+//==============================================================================
 void DriftwellPluginWindow::actionListenerCallback (const juce::String& message)
 {
     namespace messages = orrel::ActionMessages;
@@ -74,6 +147,10 @@ void DriftwellPluginWindow::actionListenerCallback (const juce::String& message)
 
         for (auto* knob : knobs)
             knob->setLocked (lock);
+
+        // A button without an enabled lock stays locked: Bypass always is.
+        for (auto* toggle : toggleButtons)
+            toggle->setLocked (lock);
     }
     else if (message != messages::lockParameterUpdate)
     {
@@ -91,6 +168,10 @@ void DriftwellPluginWindow::rebuildLockedParameterList()
     for (auto* knob : knobs)
         if (knob->attachedParameter != nullptr && knob->locked)
             names.add (knob->attachedParameter->getName (parameterNameLength));
+
+    for (auto* toggle : toggleButtons)
+        if (toggle->attachedParameter != nullptr && toggle->locked)
+            names.add (toggle->attachedParameter->getName (parameterNameLength));
 
     processor.lockedParameterNames.set (names);
 }
@@ -111,9 +192,12 @@ void DriftwellPluginWindow::setPage (int page)
         const bool visible = channel == 0 ? shown.showsLeft : shown.showsRight;
         const auto c = (size_t) channel;
 
-        for (auto* control : { &rateKnob[c], &depthKnob[c], &phaseKnob[c], &stagesKnob[c], &feedbackKnob[c] })
+        for (auto* control : std::initializer_list<juce::Component*> { &rateKnob[c], &depthKnob[c], &phaseKnob[c], &stagesKnob[c], &feedbackKnob[c], &invertButton[c], &syncButton[c] })
             control->setVisible (visible);
     }
+
+    for (int i = 0; i < (int) pageButtons.size(); ++i)
+        pageButtons[(size_t) i].setToggleState (i == page, juce::dontSendNotification);
 
     updateRateKnobMode (shown.rateKnobs);
 }
@@ -192,5 +276,9 @@ void DriftwellPluginWindow::timerCallback (int timerId)
     for (auto* knob : knobs)
         knob->updateFromParameter();
 
+    for (auto* toggle : toggleButtons)
+        toggle->syncToParameter();
+
     setPage (processor.page.load (std::memory_order_relaxed));
+    notificationsButton.setToggleState (notificationWindow.isVisible(), juce::dontSendNotification);
 }

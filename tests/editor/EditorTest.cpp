@@ -209,30 +209,13 @@ TEST_F (OnScreenEditorTest, TheCornerDoubleClickReachesTheEditor)
     editor->setSize (875, 425);
     finishPendingTimer();
     const ScopedDesktopWindow shown (*editor);
-    auto* peer = editor->getPeer();
-    ASSERT_NE (peer, nullptr);
 
     // Through the peer, as the system's clicks come: the editor hears the
     // corner's presses only through its listener registration.
-    const auto press = [peer] (juce::Point<float> at, bool down)
-    {
-        static juce::int64 time = juce::Time::currentTimeMillis();
-        time += 20;
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
-                                at,
-                                down ? juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys(),
-                                juce::MouseInputSource::defaultPressure,
-                                juce::MouseInputSource::defaultOrientation,
-                                time);
-    };
-
+    PeerInput input (*editor);
     const auto onCorner = editor->getLocalArea (&corner(), corner().getLocalBounds()).getCentre().toFloat();
-
-    for (int click = 0; click < 2; ++click)
-    {
-        press (onCorner, true);
-        press (onCorner, false);
-    }
+    input.click (onCorner);
+    input.click (onCorner);
 
     pumpMessages (250);
     EXPECT_EQ (editor->getWidth(), 700);

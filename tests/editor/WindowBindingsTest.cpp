@@ -2,6 +2,7 @@
 
 #include <controls/ActionMessages.h>
 #include <controls/ControlTestSupport.h>
+#include <core/ProductIdentity.h>
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,9 @@ TEST_F (WindowBindingsTest, LeavingTheLinkedPageForTheLeftWritesAFreeSyncAgain)
 TEST_F (WindowBindingsTest, LockMessagesRewriteTheLockedList)
 {
     namespace messages = orrel::ActionMessages;
+    const auto& toggles = window().getToggleButtons();
 
+    // Knobs first, then the toggles; "Bypass" is always there.
     window().actionListenerCallback (messages::lockParameterAll);
     juce::StringArray all;
 
@@ -177,15 +180,21 @@ TEST_F (WindowBindingsTest, LockMessagesRewriteTheLockedList)
         all.add (knob (i).attachedParameter->getName (50));
     }
 
+    all.addArray ({ "Bypass", "Invert Phase L", "Sync L", "Invert Phase R", "Sync R" });
     EXPECT_EQ (processor->lockedParameterNames.get(), all);
+
+    for (int i = 1; i < toggles.size(); ++i)
+        EXPECT_TRUE (toggles[i]->lockIcon.isVisible() || ! toggles[i]->isVisible()) << i;
 
     window().actionListenerCallback (messages::unlockParameterAll);
     EXPECT_FALSE (knob (3).locked);
-    EXPECT_TRUE (processor->lockedParameterNames.get().isEmpty());
+    EXPECT_FALSE (toggles[2]->locked);
+    EXPECT_TRUE (toggles[0]->locked) << "Bypass stays locked";
+    EXPECT_EQ (processor->lockedParameterNames.get(), juce::StringArray ("Bypass"));
 
     knob (0).setLocked (true);
     window().actionListenerCallback (messages::lockParameterUpdate);
-    EXPECT_EQ (processor->lockedParameterNames.get(), juce::StringArray ("Rate L"));
+    EXPECT_EQ (processor->lockedParameterNames.get(), juce::StringArray ("Rate L", "Bypass"));
 
     // Only the three lock messages rebuild the list.
     knob (1).setLocked (true);
@@ -193,6 +202,169 @@ TEST_F (WindowBindingsTest, LockMessagesRewriteTheLockedList)
     for (auto* other : { messages::knobName, messages::lockRandomAll, messages::midiLearning, "lockparameterall" })
         window().actionListenerCallback (other);
 
-    EXPECT_EQ (processor->lockedParameterNames.get(), juce::StringArray ("Rate L"));
+    EXPECT_EQ (processor->lockedParameterNames.get(), juce::StringArray ("Rate L", "Bypass"));
     EXPECT_FALSE (knob (2).locked);
+}
+
+TEST_F (WindowBindingsTest, TogglesWriteTheirParameters)
+{
+    const auto& toggles = window().getToggleButtons();
+    window().setPage (0);
+
+    struct Row
+    {
+        int toggle;
+        int parameter;
+    };
+
+    for (const auto& row : { Row { 0, FloatParameter::bypass }, Row { 1, FloatParameter::invertL }, Row { 2, FloatParameter::syncL } })
+    {
+        SCOPED_TRACE (row.toggle);
+        auto& parameter = *processor->getParameters()[row.parameter];
+        SyntheticMouse mouse (*toggles[row.toggle]);
+        mouse.click();
+        EXPECT_EQ (parameter.getValue(), 1.0f);
+        mouse.click();
+        EXPECT_EQ (parameter.getValue(), 0.0f);
+    }
+
+    window().setPage (1);
+
+    for (const auto& row : { Row { 3, FloatParameter::invertR }, Row { 4, FloatParameter::syncR } })
+    {
+        SCOPED_TRACE (row.toggle);
+        SyntheticMouse (*toggles[row.toggle]).click();
+        EXPECT_EQ (processor->getParameters()[row.parameter]->getValue(), 1.0f);
+    }
+
+    EXPECT_EQ (knob (5).getFrameCount(), 14) << "the right Sync switched the right Rate knob";
+}
+
+TEST_F (WindowBindingsTest, TheLeftSyncSwitchesTheRateKnob)
+{
+    window().setPage (0);
+    SyntheticMouse mouse (*window().getToggleButtons()[2]);
+
+    mouse.click();
+    EXPECT_EQ (knob (0).getFrameCount(), 14);
+    EXPECT_DOUBLE_EQ (knob (0).getInterval(), 1.0 / 13.0);
+
+    // Off again: the free face, and the Sync written 0 a second time.
+    host.events.clear();
+    mouse.click();
+    EXPECT_EQ (knob (0).getFrameCount(), 65);
+    EXPECT_DOUBLE_EQ (knob (0).getInterval(), 0.001);
+    EXPECT_EQ (host.count ("value", FloatParameter::syncL), 2);
+}
+
+TEST_F (WindowBindingsTest, TheTickCopiesTogglesAndThePopupsState)
+{
+    const auto& toggles = window().getToggleButtons();
+    processor->invertParam[1]->setValueNotifyingHost (1.0f);
+    processor->bypassParam->setValueNotifyingHost (1.0f);
+    tick();
+    EXPECT_TRUE (toggles[3]->getToggleState());
+    EXPECT_TRUE (toggles[0]->getToggleState());
+    EXPECT_FALSE (toggles[1]->getToggleState());
+
+    window().getNotificationWindow().setVisible (true);
+    tick();
+    EXPECT_TRUE (window().getNotificationsButton().getToggleState());
+    window().getNotificationWindow().setVisible (false);
+    tick();
+    EXPECT_FALSE (window().getNotificationsButton().getToggleState());
+}
+
+TEST_F (WindowBindingsTest, APresetFromTheBoxShowsAtOnceAndAppliesThePage)
+{
+    // A preset of the current values with page 1, then other values.
+    processor->depthParam[1]->setValueNotifyingHost (0.9f);
+    processor->invertParam[0]->setValueNotifyingHost (1.0f);
+    processor->page = 1;
+    const auto preset = ProductIdentity().getPresetsFolder().getChildFile ("Wide.vlp");
+    ASSERT_TRUE (processor->savePresetFile (preset).isEmpty());
+
+    processor->depthParam[1]->setValueNotifyingHost (0.1f);
+    processor->invertParam[0]->setValueNotifyingHost (0.0f);
+    processor->page = 1;
+    tick();
+
+    // The page the window applied last is the one the preset holds: it is
+    // applied again all the same.
+    window().getPageButton (1).setToggleState (false, juce::dontSendNotification);
+    auto& box = window().getPresetBox();
+    box.rebuildMenu (false);
+    window().stopTimer (DriftwellPluginWindow::refreshTimer);
+    box.selectPresetById (1);
+    ASSERT_EQ (box.getCurrentPresetName(), preset.getFullPathName());
+    pumpMessages (50);
+
+    EXPECT_EQ (processor->currentPresetPath.get(), preset.getFullPathName());
+    EXPECT_FLOAT_EQ ((float) knob (6).getValue(), 0.9f);
+    EXPECT_TRUE (window().getToggleButtons()[1]->getToggleState());
+    EXPECT_TRUE (window().getPageButton (1).getToggleState());
+    EXPECT_EQ (window().getCurrentPage(), 1);
+}
+
+TEST_F (WindowBindingsTest, PageButtonsShowTheirPageAndRestartItsLfos)
+{
+    struct Row
+    {
+        int page;
+        bool leftShown;
+        bool resetsLeft, resetsRight;
+    };
+
+    // Also on the page already shown.
+    const Row rows[] {
+        { 1, false, false, true },
+        { 0, true, true, false },
+        { 2, true, true, true },
+        { 2, true, true, true },
+        { 1, false, false, true },
+    };
+
+    juce::AudioBuffer<float> buffer (2, 4096);
+    auto& engine = processor->linkedEngine;
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.page);
+        buffer.clear();
+        engine.process (buffer, buffer.getNumSamples());
+        const float before[] { engine.getLfo (0).getPhase(), engine.getLfo (1).getPhase() };
+
+        auto& button = window().getPageButton (row.page);
+        EXPECT_TRUE (button.getTriggeredOnMouseDown());
+        SyntheticMouse mouse (button);
+        mouse.press();
+        mouse.release();
+
+        EXPECT_EQ (window().getCurrentPage(), row.page);
+        EXPECT_EQ (processor->page.load(), row.page);
+
+        for (int page = 0; page < 3; ++page)
+            EXPECT_EQ (window().getPageButton (page).getToggleState(), page == row.page) << page;
+
+        EXPECT_EQ (knob (0).isVisible(), row.leftShown);
+        EXPECT_EQ (knob (5).isVisible(), ! row.leftShown);
+        EXPECT_EQ (window().getToggleButtons()[1]->isVisible(), row.leftShown);
+        EXPECT_EQ (window().getToggleButtons()[4]->isVisible(), ! row.leftShown);
+        EXPECT_TRUE (window().getToggleButtons()[0]->isVisible() && knob (10).isVisible());
+
+        // One sample later a restarted LFO is back near its start (the Phase
+        // parameters are 0); the other has moved on by one sample's step.
+        engine.process (buffer, 1);
+        const bool resets[] { row.resetsLeft, row.resetsRight };
+
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            const auto after = engine.getLfo (channel).getPhase();
+            const auto step = std::fmod (after - before[channel] + (float) WavetableLfo::tableSize, (float) WavetableLfo::tableSize);
+            const auto nearStart = after < 0.1f;
+            ASSERT_GT (before[channel], 1.0f) << "too close to the start to tell";
+            EXPECT_EQ (nearStart, resets[channel]) << channel << ": " << before[channel] << " -> " << after;
+            EXPECT_TRUE (resets[channel] || step < 0.1f) << channel << ": " << before[channel] << " -> " << after;
+        }
+    }
 }

@@ -23,6 +23,12 @@ namespace
                                               { return l.getText() == text; });
         }
 
+        orrel::OrrelButton* titled (const juce::String& title) const
+        {
+            return findInWindow<orrel::OrrelButton> ([&] (orrel::OrrelButton& b)
+                                                     { return b.getTitle() == title; });
+        }
+
         std::vector<orrel::OrrelTopBox*> panels() const
         {
             std::vector<orrel::OrrelTopBox*> found;
@@ -53,7 +59,24 @@ TEST_F (WindowTest, EveryControlKeepsItsPlaceAtEverySize)
         { "tools panel", topPanels[1], layout::toolsPanel },
         { "badge", &w.getNotificationBadge(), layout::notificationBadgeShown },
         { "notification popup", &w.getNotificationWindow(), layout::overlay },
+        { "about panel", &w.getAboutWindow(), layout::overlay },
+        { "links hot area", &w.getLogoButton(), layout::logoHotArea },
+        { "preset box", &w.getPresetBox(), layout::presetBox },
+        { "prev", titled ("Prev Preset"), layout::prevPresetButton.bounds() },
+        { "next", titled ("Next Preset"), layout::nextPresetButton.bounds() },
+        { "save", titled ("Save Preset"), layout::savePresetButton.bounds() },
+        { "delete", titled ("Delete Preset"), layout::deletePresetButton.bounds() },
+        { "randomizer", titled ("Randomizer"), layout::randomizerButton.bounds() },
+        { "notifications", titled ("Notifications"), layout::notificationsButton.bounds() },
+        { "options", titled ("Options"), layout::optionsButton.bounds() },
+        { "bypass", titled ("Bypass"), layout::bypassButton.bounds() },
     };
+
+    for (int page = 0; page < 3; ++page)
+        table.push_back ({ "page " + juce::String (page), &w.getPageButton (page), layout::pageButtons[(size_t) page].bounds() });
+
+    for (int i = 1; i < 5; ++i)
+        table.push_back ({ "toggle " + juce::String (i), w.getToggleButtons()[i], (i % 2 == 1 ? layout::invertButton : layout::syncButton).bounds() });
 
     for (int i = 0; i < 12; ++i)
         table.push_back ({ "knob " + juce::String (i), &knob (i), (i < 10 ? *layout::channelKnobs[(size_t) (i % 5)] : *layout::mixKnobs[(size_t) (i - 10)]).bounds() });
@@ -115,6 +138,47 @@ TEST_F (WindowTest, BindsTheKnobsInTheirOrder)
         EXPECT_EQ (k.valueLabel.findColour (juce::Label::textColourId), juce::Colour (0xff9aa1a4));
         EXPECT_TRUE (k.leftHandedMouse);
     }
+}
+
+TEST_F (WindowTest, BindsTheTogglesAndKeepsBypassLocked)
+{
+    processor->leftHandedMouse = true;
+    processor->invertParam[1]->setValue (1.0f);
+    open();
+    const auto& toggles = window().getToggleButtons();
+    ASSERT_EQ (toggles.size(), 5);
+
+    const FloatParameter* parameters[] { processor->bypassParam, processor->invertParam[0], processor->syncParam[0],
+                                         processor->invertParam[1], processor->syncParam[1] };
+
+    for (int i = 0; i < 5; ++i)
+    {
+        SCOPED_TRACE (i);
+        EXPECT_EQ (toggles[i]->attachedParameter, parameters[i]);
+        EXPECT_EQ (toggles[i]->getToggleState(), i == 3);
+        EXPECT_TRUE (toggles[i]->leftHandedMouse);
+        EXPECT_TRUE (toggles[i]->getClickingTogglesState() && toggles[i]->getTriggeredOnMouseDown());
+        EXPECT_EQ (toggles[i]->lockEnabled, i != 0);
+        EXPECT_EQ (toggles[i]->locked, i == 0);
+    }
+
+    EXPECT_EQ (toggles[0]->getTitle(), "Bypass");
+    EXPECT_FALSE (toggles[0]->lockIcon.isVisible());
+    EXPECT_TRUE (toggles[0]->rebuildContextMenu().getNumItems() == 0) << "no lock offered";
+
+    // Page buttons act on the press and keep their pictures' sizes.
+    for (int page = 0; page < 3; ++page)
+    {
+        auto& button = window().getPageButton (page);
+        EXPECT_TRUE (button.getTriggeredOnMouseDown() && button.getClickingTogglesState()) << page;
+        EXPECT_EQ (button.getToggleState(), page == 2) << "the processor starts on the linked page";
+    }
+
+    auto* options = titled ("Options");
+    ASSERT_NE (options, nullptr);
+    EXPECT_FALSE (options->getClickingTogglesState());
+    EXPECT_TRUE (window().getNotificationsButton().getClickingTogglesState());
+    EXPECT_EQ (window().getLogoButton().getMouseCursor(), juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
 }
 
 TEST_F (WindowTest, TopBarTitleAndCaptions)
@@ -247,11 +311,32 @@ TEST_F (WindowTest, TheRateKnobsOpenWithTheFaceOfTheirSync)
 
 TEST_F (WindowTest, TakesTheStoredLocksOver)
 {
-    processor->lockedParameterNames.set ({ "Rate L", "Wet", "Bypass" });
+    processor->lockedParameterNames.set ({ "Rate L", "Wet", "Sync R", "Bypass" });
     open();
 
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ (knob (i).locked, i == 0 || i == 11) << i;
 
     EXPECT_TRUE (knob (0).randomLocked);
+
+    const auto& toggles = window().getToggleButtons();
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ (toggles[i]->locked, i == 0 || i == 4) << i;
+
+    // What the window shows is what the list says.
+    window().rebuildLockedParameterList();
+    EXPECT_EQ (processor->lockedParameterNames.get(), juce::StringArray ("Rate L", "Wet", "Bypass", "Sync R"));
+}
+
+TEST_F (WindowTest, ThePresetBoxShowsTheCurrentPreset)
+{
+    const auto preset = ProductIdentity().getPresetsFolder().getChildFile ("Slow Swirl.vlp");
+    ASSERT_TRUE (processor->savePresetFile (preset).isEmpty());
+    processor->currentPresetPath.set (preset.getFullPathName());
+    open();
+
+    EXPECT_EQ (window().getPresetBox().getCurrentPresetName(), preset.getFullPathName());
+    EXPECT_EQ (window().getPresetBox().getLabel().getText(), "Slow Swirl");
+    EXPECT_EQ (window().getPresetBox().getTitle(), "Preset Box");
 }
