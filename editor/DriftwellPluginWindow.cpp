@@ -87,6 +87,9 @@ DriftwellPluginWindow::~DriftwellPluginWindow()
     setLookAndFeel (nullptr);
     optionsMenu.setLookAndFeel (nullptr);
     socialMenu.setLookAndFeel (nullptr);
+
+    for (auto& box : waveformBoxes)
+        box.setLookAndFeel (nullptr);
 }
 
 void DriftwellPluginWindow::setOpenGLAttached (bool shouldAttach)
@@ -283,6 +286,7 @@ void DriftwellPluginWindow::layoutControls()
         for (size_t i = 0; i < layout::channelKnobs.size(); ++i)
             addKnob (*channelKnobs[i], *parameters[i], *layout::channelKnobs[i]);
 
+        addWaveformBox (channel);
         addToggle (invertButton[(size_t) channel], *processor.invertParam[channel], layout::invertButton, invertImages.normal, invertImages.down);
         addToggle (syncButton[(size_t) channel], *processor.syncParam[channel], layout::syncButton, syncImages.normal, syncImages.down);
     }
@@ -313,6 +317,26 @@ void DriftwellPluginWindow::addToggle (orrel::OrrelButton& button, juce::AudioPr
     toggleButtons.add (&button);
     addAndMakeVisible (button);
     button.attachToParameter (&parameter, normal, down, place.topLeft.x, place.topLeft.y);
+}
+
+void DriftwellPluginWindow::addWaveformBox (int channel)
+{
+    auto& box = waveformBoxes[(size_t) channel];
+
+    addAndMakeVisible (box);
+    box.addChangeListener (this);
+    box.addActionListener (this);
+    box.setBounds (layout::waveformBox);
+
+    // The values are those the Waveform parameter maps to these shapes.
+    for (auto [text, value] : { std::pair { "Sine", 0.0f }, { "Triangle", 0.2f }, { "Square", 0.4f }, { "Ramp Up", 0.6f }, { "Ramp Down", 0.8f }, { "Random", 1.0f } })
+        box.addItem (text, value);
+
+    // Its lock keeps it from the randomiser.
+    box.randomLockEnabled = true;
+    box.setSelectedIndex (processor.waveformIndex[channel].load (std::memory_order_relaxed), false, false);
+    refreshPreview (channel);
+    box.setLookAndFeel (processor.lookAndFeel.get());
 }
 
 void DriftwellPluginWindow::addPageButtons()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AboutWindow.h"
+#include "WaveformBox.h"
 #include "WindowLayout.h"
 
 #include <controls/ComboboxSubmenu.h>
@@ -91,6 +92,7 @@ public:
     orrel::OrrelButton& getLogoButton() noexcept { return logoButton; }
     orrel::OrrelButton& getNotificationsButton() noexcept { return notificationsButton; }
     orrel::ComboboxSubmenu& getPresetBox() noexcept { return presetBox; }
+    WaveformBox& getWaveformBox (int channel) noexcept { return waveformBoxes[(size_t) channel]; }
     AboutWindow& getAboutWindow() noexcept { return aboutWindow; }
 
     int getCurrentPage() const noexcept { return currentPage; }
@@ -110,6 +112,11 @@ private:
     void addToggle (orrel::OrrelButton&, juce::AudioProcessorParameter&, const layout::Button&, const juce::Image& normal, const juce::Image& down);
     void addPageButtons();
     void setUpToggleListeners();
+    void addWaveformBox (int channel);
+
+    /** Shows the processor's shape and phase of a channel in its preview;
+        recomputed only when one of them changed. */
+    void refreshPreview (int channel);
     void setUpKnobDisplays();
     void addCaptions();
     void takeOverStoredLocks();
@@ -168,6 +175,7 @@ private:
 
     juce::Array<orrel::OrrelKnob*> knobs;
     juce::Array<orrel::OrrelButton*> toggleButtons;
+    std::array<WaveformBox, 2> waveformBoxes;
 
     int currentPage = -1;
     ProductIdentity settings;

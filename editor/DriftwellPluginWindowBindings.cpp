@@ -117,6 +117,18 @@ void DriftwellPluginWindow::changeListenerCallback (juce::ChangeBroadcaster* sou
 {
     if (source == &presetBox)
         presetChosen();
+
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        const auto& box = waveformBoxes[(size_t) channel];
+
+        if (source == &box)
+        {
+            const auto& values = box.getItemValues();
+            const auto index = box.getSelectedIndex();
+            processor.waveformParam[channel]->setValueNotifyingHost (juce::isPositiveAndBelow (index, values.size()) ? values[index] : 0.0f);
+        }
+    }
 }
 
 void DriftwellPluginWindow::presetChosen()
@@ -192,7 +204,7 @@ void DriftwellPluginWindow::setPage (int page)
         const bool visible = channel == 0 ? shown.showsLeft : shown.showsRight;
         const auto c = (size_t) channel;
 
-        for (auto* control : std::initializer_list<juce::Component*> { &rateKnob[c], &depthKnob[c], &phaseKnob[c], &stagesKnob[c], &feedbackKnob[c], &invertButton[c], &syncButton[c] })
+        for (auto* control : std::initializer_list<juce::Component*> { &rateKnob[c], &depthKnob[c], &phaseKnob[c], &stagesKnob[c], &feedbackKnob[c], &waveformBoxes[c], &invertButton[c], &syncButton[c] })
             control->setVisible (visible);
     }
 
@@ -264,6 +276,27 @@ void DriftwellPluginWindow::followSyncInRateKnobs()
     }
 }
 
+void DriftwellPluginWindow::refreshPreview (int channel)
+{
+    auto& box = waveformBoxes[(size_t) channel];
+    const auto shape = processor.lfoShapeCode[channel].load (std::memory_order_relaxed);
+    const auto phase = processor.phaseParam[channel]->getValue();
+
+    if (shape != box.shape)
+    {
+        box.shape = shape;
+        box.rebuildPoints();
+        box.repaint();
+    }
+
+    if (phase != box.phase)
+    {
+        box.phase = phase;
+        box.rebuildPoints();
+        box.repaint();
+    }
+}
+
 //==============================================================================
 void DriftwellPluginWindow::timerCallback (int timerId)
 {
@@ -278,6 +311,14 @@ void DriftwellPluginWindow::timerCallback (int timerId)
 
     for (auto* toggle : toggleButtons)
         toggle->syncToParameter();
+
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        // Not forced: a choice just made in the box's menu holds until its
+        // parameter has it.
+        waveformBoxes[(size_t) channel].setSelectedIndex (processor.waveformIndex[channel].load (std::memory_order_relaxed), false, false);
+        refreshPreview (channel);
+    }
 
     setPage (processor.page.load (std::memory_order_relaxed));
     notificationsButton.setToggleState (notificationWindow.isVisible(), juce::dontSendNotification);

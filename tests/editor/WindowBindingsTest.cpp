@@ -182,6 +182,7 @@ TEST_F (WindowBindingsTest, LockMessagesRewriteTheLockedList)
 
     all.addArray ({ "Bypass", "Invert Phase L", "Sync L", "Invert Phase R", "Sync R" });
     EXPECT_EQ (processor->lockedParameterNames.get(), all);
+    EXPECT_FALSE (window().getWaveformBox (0).locked || window().getWaveformBox (1).randomLocked) << "the selectors keep their own locks";
 
     for (int i = 1; i < toggles.size(); ++i)
         EXPECT_TRUE (toggles[i]->lockIcon.isVisible() || ! toggles[i]->isVisible()) << i;
@@ -349,6 +350,8 @@ TEST_F (WindowBindingsTest, PageButtonsShowTheirPageAndRestartItsLfos)
         EXPECT_EQ (knob (0).isVisible(), row.leftShown);
         EXPECT_EQ (knob (5).isVisible(), ! row.leftShown);
         EXPECT_EQ (window().getToggleButtons()[1]->isVisible(), row.leftShown);
+        EXPECT_EQ (window().getWaveformBox (0).isVisible(), row.leftShown);
+        EXPECT_EQ (window().getWaveformBox (1).isVisible(), ! row.leftShown);
         EXPECT_EQ (window().getToggleButtons()[4]->isVisible(), ! row.leftShown);
         EXPECT_TRUE (window().getToggleButtons()[0]->isVisible() && knob (10).isVisible());
 
@@ -367,4 +370,46 @@ TEST_F (WindowBindingsTest, PageButtonsShowTheirPageAndRestartItsLfos)
             EXPECT_TRUE (resets[channel] || step < 0.1f) << channel << ": " << before[channel] << " -> " << after;
         }
     }
+}
+
+TEST_F (WindowBindingsTest, AShapeChosenInASelectorSetsItsParameter)
+{
+    auto& box = window().getWaveformBox (0);
+
+    // "Random", the sixth item, as the box's menu answers it.
+    box.handleValueMenuResult (6);
+    pumpMessages (20);
+    EXPECT_EQ (processor->waveformParam[0]->getValue(), 1.0f);
+    EXPECT_EQ (processor->waveformParam[1]->getValue(), 0.0f);
+
+    tick();
+    EXPECT_EQ (box.getSelectedIndex(), 5);
+    EXPECT_EQ (box.shape, WavetableLfo::randomCode);
+}
+
+TEST_F (WindowBindingsTest, TheTickRebuildsAPreviewOnlyWhenItsShapeOrPhaseChanged)
+{
+    auto& box = window().getWaveformBox (1);
+
+    // The random preview draws new levels at every rebuild.
+    processor->waveformParam[1]->setValueNotifyingHost (1.0f);
+    tick();
+    ASSERT_EQ (box.shape, WavetableLfo::randomCode);
+    const auto points = box.getPoints();
+    ASSERT_EQ (box.getSelectedIndex(), 5);
+
+    for (int i = 0; i < 5; ++i)
+        tick();
+
+    EXPECT_EQ (box.getPoints(), points);
+
+    processor->phaseParam[1]->setValueNotifyingHost (0.5f);
+    tick();
+    EXPECT_FLOAT_EQ (box.phase, 0.5f);
+
+    // Host automation of the shape moves the selector.
+    processor->waveformParam[1]->setValueNotifyingHost (0.4f);
+    tick();
+    EXPECT_EQ (box.getSelectedIndex(), 2);
+    EXPECT_EQ (box.shape, WavetableLfo::squareCode);
 }

@@ -75,6 +75,9 @@ TEST_F (WindowTest, EveryControlKeepsItsPlaceAtEverySize)
     for (int page = 0; page < 3; ++page)
         table.push_back ({ "page " + juce::String (page), &w.getPageButton (page), layout::pageButtons[(size_t) page].bounds() });
 
+    for (int channel = 0; channel < 2; ++channel)
+        table.push_back ({ "waveform " + juce::String (channel), &w.getWaveformBox (channel), layout::waveformBox });
+
     for (int i = 1; i < 5; ++i)
         table.push_back ({ "toggle " + juce::String (i), w.getToggleButtons()[i], (i % 2 == 1 ? layout::invertButton : layout::syncButton).bounds() });
 
@@ -179,6 +182,29 @@ TEST_F (WindowTest, BindsTheTogglesAndKeepsBypassLocked)
     EXPECT_FALSE (options->getClickingTogglesState());
     EXPECT_TRUE (window().getNotificationsButton().getClickingTogglesState());
     EXPECT_EQ (window().getLogoButton().getMouseCursor(), juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
+}
+
+TEST_F (WindowTest, TheShapeSelectorsShowTheProcessorsShapes)
+{
+    processor->waveformParam[1]->setValue (0.8f);
+    processor->phaseParam[1]->setValue (0.25f);
+    open();
+
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        SCOPED_TRACE (channel);
+        auto& box = window().getWaveformBox (channel);
+        EXPECT_EQ (box.getItems(), juce::StringArray ({ "Sine", "Triangle", "Square", "Ramp Up", "Ramp Down", "Random" }));
+        EXPECT_EQ (box.getItemValues(), juce::Array<float> ({ 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f }));
+        EXPECT_TRUE (box.randomLockEnabled);
+        EXPECT_EQ (&box.getLookAndFeel(), processor->lookAndFeel.get());
+        EXPECT_EQ (box.getSelectedIndex(), processor->waveformIndex[channel].load());
+        EXPECT_EQ (box.shape, processor->lfoShapeCode[channel].load());
+        EXPECT_FLOAT_EQ (box.phase, processor->phaseParam[channel]->getValue());
+    }
+
+    EXPECT_EQ (window().getWaveformBox (1).getSelectedIndex(), 4);
+    EXPECT_EQ (window().getWaveformBox (1).shape, WavetableLfo::fallingRampCode);
 }
 
 TEST_F (WindowTest, TopBarTitleAndCaptions)
