@@ -1,8 +1,11 @@
 #include "EditorTestSupport.h"
 
+#include <OnScreenSupport.h>
 #include <controls/PaintingSupport.h>
 #include <core/ProductIdentity.h>
 #include <editor/WindowLayout.h>
+
+#include <tools/xdisplay/XDisplay.h>
 
 #include <gtest/gtest.h>
 
@@ -365,4 +368,45 @@ TEST_F (WindowTest, ThePresetBoxShowsTheCurrentPreset)
     EXPECT_EQ (window().getPresetBox().getCurrentPresetName(), preset.getFullPathName());
     EXPECT_EQ (window().getPresetBox().getLabel().getText(), "Slow Swirl");
     EXPECT_EQ (window().getPresetBox().getTitle(), "Preset Box");
+}
+
+namespace
+{
+    /** The share of pixels in which two pictures of one size agree. */
+    double agreement (const xdisplay::Capture& shown, const juce::Image& painted)
+    {
+        int same = 0;
+
+        for (int y = 0; y < shown.height; ++y)
+            for (int x = 0; x < shown.width; ++x)
+                same += coloursNear (juce::Colour (shown.pixels[(size_t) (y * shown.width + x)]), painted.getPixelAt (x, y).getARGB(), 12) ? 1 : 0;
+
+        return (double) same / (double) juce::jmax (1, shown.width * shown.height);
+    }
+}
+
+using OnScreenWindowTest = WindowTest;
+
+TEST_F (OnScreenWindowTest, DrawsTheSameThroughOpenGL)
+{
+    if (! hasDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    ProductIdentity settings;
+    settings.setGlobalBool ("VL-AccelerateGUI", true);
+    settings.saveGlobalSettings();
+    open();
+    window().stopTimer (DriftwellPluginWindow::refreshTimer);
+
+    const ScopedDesktopWindow shown (*editor);
+    pumpMessages (700);
+    ASSERT_TRUE (window().getOpenGLContext().isAttached());
+
+    xdisplay::Capture capture;
+    std::string error;
+    ASSERT_TRUE (xdisplay::captureWindow ((unsigned long) (juce::pointer_sized_uint) editor->getPeer()->getNativeHandle(), capture, error)) << error;
+    ASSERT_EQ (capture.width, 700);
+
+    // A context that was made but draws nothing would leave the window blank.
+    EXPECT_GT (agreement (capture, paintComponent (*editor)), 0.95);
 }

@@ -97,6 +97,14 @@ TEST_F (OnScreenEditor, TakesTheSizeTheHostGivesIt)
     EXPECT_GT (drawnShare (image), 0.95);
 }
 
+TEST_F (OnScreenEditor, WithoutAutomationShowsTheDefaults)
+{
+    const auto run = openEditor ({ "--automation", "off", "--seconds", "0.5" });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+    EXPECT_TRUE (run.output.contains (" 0 parameter changes")) << run.output;
+    EXPECT_GT (countAfter (run.output, "; "), 0) << "audio still runs: " << run.output;
+}
+
 TEST_F (OnScreenEditor, OpensAndClosesManyTimesWhileAudioAndAutomationRun)
 {
     const auto run = openEditor ({ "--cycles", "25", "--seconds", "0.05" });

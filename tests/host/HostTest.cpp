@@ -266,6 +266,7 @@ TEST_F (HostTest, BadCommandsFailWithAReasonAndWriteNothing)
         { { "editor", "--screenshot", out.getFullPathName(), "--size", "700" }, "--size takes \"<width>x<height>\"" },
         { { "editor", "--screenshot", out.getFullPathName(), "--size", "0x340" }, "--size takes \"<width>x<height>\"" },
         { { "editor", "--screenshot", out.getFullPathName(), "--cycles", "0" }, "--cycles takes a whole number from 1" },
+        { { "editor", "--screenshot", out.getFullPathName(), "--automation", "maybe" }, "--automation takes on or off" },
         { { "editor", "--out", out.getFullPathName() }, "\"--out\" is not an option of editor" },
     };
 

@@ -218,7 +218,9 @@ namespace host_commands
         RepeatingThread audio ("Audio", juce::roundToInt (1000.0 * blockSize / sampleRate), processNoise (instance));
         RepeatingThread automation ("Automation", automationPeriodMs, automateParameters (instance));
         audio.startThread (juce::Thread::Priority::high);
-        automation.startThread();
+
+        if (options.automation)
+            automation.startThread();
 
         for (int cycle = 1; cycle <= options.cycles && result.wasOk(); ++cycle)
             result = openEditor (instance, options, cycle == options.cycles, shownBounds);

@@ -109,7 +109,7 @@ namespace
             return juce::StringArray { "--in", "--out", "--set", "--block", "--rate", "--channels", "--seconds" }.contains (option);
 
         if (command == Command::editor)
-            return juce::StringArray { "--size", "--seconds", "--cycles", "--screenshot" }.contains (option);
+            return juce::StringArray { "--size", "--seconds", "--cycles", "--screenshot", "--automation" }.contains (option);
 
         return command == Command::saveState && option == "--set";
     }
@@ -139,6 +139,15 @@ namespace
 
         if (option == "--size")
             return parseSize (value, options.editorSize);
+
+        if (option == "--automation")
+        {
+            if (value != "on" && value != "off")
+                return juce::Result::fail ("--automation takes on or off, not \"" + value + "\"");
+
+            options.automation = value == "on";
+            return juce::Result::ok();
+        }
 
         double number = 0.0;
         juce::Result result = juce::Result::ok();
@@ -202,6 +211,7 @@ juce::String getUsage()
            "  editor [options]\n"
            "      Opens the plug-in's editor in a window on the X display while audio is\n"
            "      processed and every parameter changes from another thread.\n"
+           "      --automation <on|off>   off leaves the parameters alone (default on)\n"
            "      --size <w>x<h>          the size to give the editor once it is open\n"
            "      --seconds <s>           how long it stays open each time (default 2)\n"
            "      --cycles <n>            opens and closes it n times (default 1)\n"

@@ -51,6 +51,9 @@ struct HostOptions
     double editorSeconds = 2.0;
     int cycles = 1;
 
+    /** editor: whether the parameters change from another thread meanwhile. */
+    bool automation = true;
+
     /** editor: the PNG file the picture of the editor's window goes to. */
     std::optional<juce::File> screenshot;
 
