@@ -369,8 +369,7 @@ void DriftwellPluginWindow::setUpToggleListeners()
 
 void DriftwellPluginWindow::addCaptions()
 {
-    juce::Label* labels[] { &invertCaption, &syncCaption, &phaseCaption, &rateCaption, &depthCaption,
-                            &stagesCaption, &feedbackCaption, &dryCaption, &wetCaption };
+    juce::Label* labels[] { &invertCaption, &syncCaption, &phaseCaption, &rateCaption, &depthCaption, &stagesCaption, &feedbackCaption, &dryCaption, &wetCaption };
     static_assert (std::size (labels) == layout::captions.size());
 
     for (size_t i = 0; i < layout::captions.size(); ++i)

@@ -111,10 +111,7 @@ TEST_F (WindowTest, BindsTheKnobsInTheirOrder)
     open();
     ASSERT_EQ (window().getKnobs().size(), 12);
 
-    const FloatParameter* parameters[] { processor->rateParam[0], processor->depthParam[0], processor->phaseParam[0],
-                                         processor->stagesParam[0], processor->feedbackParam[0], processor->rateParam[1],
-                                         processor->depthParam[1], processor->phaseParam[1], processor->stagesParam[1],
-                                         processor->feedbackParam[1], processor->dryParam, processor->wetParam };
+    const FloatParameter* parameters[] { processor->rateParam[0], processor->depthParam[0], processor->phaseParam[0], processor->stagesParam[0], processor->feedbackParam[0], processor->rateParam[1], processor->depthParam[1], processor->phaseParam[1], processor->stagesParam[1], processor->feedbackParam[1], processor->dryParam, processor->wetParam };
     const char* names[] { "Rate", "Depth", "Phase", "Stages", "Feedback", "Dry", "Wet" };
     const int frames[] { 65, 65, 65, 32, 65, 65, 65 };
 
@@ -154,8 +151,7 @@ TEST_F (WindowTest, BindsTheTogglesAndKeepsBypassLocked)
     const auto& toggles = window().getToggleButtons();
     ASSERT_EQ (toggles.size(), 5);
 
-    const FloatParameter* parameters[] { processor->bypassParam, processor->invertParam[0], processor->syncParam[0],
-                                         processor->invertParam[1], processor->syncParam[1] };
+    const FloatParameter* parameters[] { processor->bypassParam, processor->invertParam[0], processor->syncParam[0], processor->invertParam[1], processor->syncParam[1] };
 
     for (int i = 0; i < 5; ++i)
     {
