@@ -11,23 +11,6 @@ namespace
     constexpr const char* globalSettingsName = "/Velmora.vls";
     constexpr const char* globalSettingsTag = "VELMORA_GLOBAL_SETTINGS";
 
-    // Where the maker folder lives: the public documents folder, shared by all
-    // users. On Linux the framework maps that to /opt, which a user cannot
-    // write, so the user's data folder takes its place.
-    juce::String getDataRoot()
-    {
-       #if JUCE_LINUX
-        const auto xdgDataHome = juce::SystemStats::getEnvironmentVariable ("XDG_DATA_HOME", {});
-
-        if (juce::File::isAbsolutePath (xdgDataHome))
-            return xdgDataHome;
-
-        return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName() + "/.local/share";
-       #else
-        return juce::File::getSpecialLocation (juce::File::commonDocumentsDirectory).getFullPathName();
-       #endif
-    }
-
     std::unique_ptr<juce::XmlElement> loadSettingsDocument (const juce::File& file, const juce::String& rootTag)
     {
         if (! file.existsAsFile())
@@ -40,6 +23,23 @@ namespace
 
         return sortedAttributesCopy (*document);
     }
+}
+
+juce::String getDataRoot()
+{
+    // The public documents folder, shared by all users. On Linux the framework
+    // maps that to /opt, which a user cannot write, so the user's data folder
+    // takes its place.
+   #if JUCE_LINUX
+    const auto xdgDataHome = juce::SystemStats::getEnvironmentVariable ("XDG_DATA_HOME", {});
+
+    if (juce::File::isAbsolutePath (xdgDataHome))
+        return xdgDataHome;
+
+    return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName() + "/.local/share";
+   #else
+    return juce::File::getSpecialLocation (juce::File::commonDocumentsDirectory).getFullPathName();
+   #endif
 }
 
 juce::File resolveDataFolder (juce::File folder)

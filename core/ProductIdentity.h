@@ -54,6 +54,11 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProductIdentity)
 };
 
+/** Where the maker's data folder lives: the public documents folder, or on
+    Linux the user's data folder ($XDG_DATA_HOME when it is an absolute path,
+    else ~/.local/share), which also holds the desktop's trash. */
+juce::String getDataRoot();
+
 /** The folder itself, or its target when it is a link; created (with its
     parents) when it does not exist. Creation failures are not reported. */
 juce::File resolveDataFolder (juce::File folder);
