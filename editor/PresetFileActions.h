@@ -1,0 +1,62 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+class DriftwellAudioProcessor;
+class ProductIdentity;
+
+namespace orrel
+{
+    class ComboboxSubmenu;
+}
+
+/** What the window's Save Preset and Delete Preset buttons do: save the current
+    state as a preset file chosen in the platform's save dialog, and move the
+    current preset file to the trash once the user has confirmed.
+
+    Nothing blocks: the dialog and the boxes are asynchronous. An answer that
+    arrives after this object is gone (the editor was closed meanwhile) does
+    nothing. Message thread only.
+*/
+class PresetFileActions
+{
+public:
+    PresetFileActions (DriftwellAudioProcessor&, orrel::ComboboxSubmenu& presetBox, ProductIdentity& settings);
+    ~PresetFileActions();
+
+    /** Opens a new save dialog at getInitialPresetFile. */
+    void savePresetAs();
+
+    /** The save dialog's answer: saves the state to the file, with the preset
+        extension added when the name lacks it, and makes it the current preset
+        without loading it again. An empty file (a cancelled dialog) does
+        nothing; a failed save shows the processor's error text. */
+    void presetFileChosen (const juce::File& chosen);
+
+    /** Asks whether to delete the current preset; on OK it goes to the trash
+        and the preset box is rebuilt a little later. */
+    void confirmDeletePreset();
+
+    /** Where the save dialog starts: the current preset itself when it lies
+        outside the factory presets and exists, else the user's sub-folder of
+        the presets folder with the current preset's file name. */
+    juce::File getInitialPresetFile() const;
+
+    /** The dialog of the last save; null before the first. */
+    juce::FileChooser* getFileChooser() const noexcept { return fileChooser.get(); }
+
+private:
+    void savePreset (const juce::File& file);
+    void deletePresetConfirmed (bool ok, const juce::String& path);
+    juce::LookAndFeel& lookAndFeel() const;
+
+    DriftwellAudioProcessor& processor;
+    orrel::ComboboxSubmenu& presetBox;
+    ProductIdentity& settings;
+    std::unique_ptr<juce::FileChooser> fileChooser;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (PresetFileActions)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetFileActions)
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <controls/ScrambledText.h>
+
+/** The fixed texts that the window's actions and menus show or use, kept out
+    of the program's readable strings. */
+namespace windowTexts
+{
+    //==============================================================================
+    // Saving a preset. The dialog offers the presets that the preset box lists;
+    // a save starts in the user's own sub-folder, unless the current preset lies
+    // outside the factory presets, when it is offered for overwriting in place.
+    inline constexpr orrel::ScrambledText saveDialogTitle { "Save Preset" };
+    inline constexpr orrel::ScrambledText presetFilePattern { "*.vlp" };
+    inline constexpr orrel::ScrambledText presetExtension { ".vlp" };
+    inline constexpr orrel::ScrambledText userPresetsSubPath { "/User/" };
+    /** Looked for in the lower-cased path, so it is lower case itself. */
+    inline constexpr orrel::ScrambledText factoryPresetMarker { "/factory/" };
+
+    inline constexpr orrel::ScrambledText saveErrorTitle { "Preset Not Saved" };
+
+    /** Asked when the added extension names a file that exists: the question,
+        the file's name and "?". */
+    inline constexpr orrel::ScrambledText overwriteTitle { "Replace Preset" };
+    inline constexpr orrel::ScrambledText overwriteQuestion { "Replace the existing preset " };
+
+    /** Asked before the current preset goes to the trash: the question, the
+        preset's name and "?". */
+    inline constexpr orrel::ScrambledText deleteTitle { "Delete Preset" };
+    inline constexpr orrel::ScrambledText deleteQuestion { "Delete the preset " };
+
+    //==============================================================================
+    // The notification list's own entries; their kinds pick the newspaper and
+    // the face.
+    inline constexpr orrel::ScrambledText notificationsOffTitle { "Notifications are off" };
+    inline constexpr orrel::ScrambledText notificationsOffText { "Switch them on in the options menu." };
+    inline constexpr orrel::ScrambledText notificationsOffKind { "vl-off" };
+
+    inline constexpr orrel::ScrambledText noNotificationsTitle { "No notifications" };
+    inline constexpr orrel::ScrambledText noNotificationsText { "There is nothing new at the moment." };
+    inline constexpr orrel::ScrambledText noNotificationsKind { "vl-hey" };
+} // namespace windowTexts

@@ -1,0 +1,362 @@
+#include "MessageBoxSupport.h"
+
+#include <OnScreenSupport.h>
+#include <ScopedDataRoot.h>
+#include <TestSupport.h>
+#include <controls/ComboboxSubmenu.h>
+#include <core/Constants.h>
+#include <core/DriftwellAudioProcessor.h>
+#include <core/ProductIdentity.h>
+#include <editor/PresetFileActions.h>
+#include <editor/WindowTexts.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    using namespace testing_support;
+
+    /** A processor, a preset box on its presets folder and the actions on
+        both, in a data root of their own. */
+    struct PresetFileActionsTest : ::testing::Test
+    {
+        PresetFileActionsTest()
+        {
+            switchNotificationsOff();
+            processor = makeProcessor();
+            presetBox = std::make_unique<orrel::ComboboxSubmenu> ([this]
+                                                                  { return settings.getPresetsFolder(); });
+            actions = std::make_unique<PresetFileActions> (*processor, *presetBox, settings);
+        }
+
+        ~PresetFileActionsTest() override
+        {
+            while (auto* box = findMessageBox())
+            {
+                box->exitModalState (0);
+                pumpMessages (20);
+            }
+        }
+
+        juce::File presets() const { return settings.getPresetsFolder(); }
+
+        juce::File writePreset (const juce::String& relativePath) const
+        {
+            const auto file = presets().getChildFile (relativePath);
+            EXPECT_EQ (processor->savePresetFile (file), juce::String());
+            return file;
+        }
+
+        void select (const juce::File& file) const { presetBox->setCurrentPreset (file.getFullPathName(), false, true); }
+
+        juce::File trash (const char* name) const { return root.folder.getChildFile ("Trash").getChildFile (name); }
+
+        ScopedDataRoot root;
+        ProductIdentity settings;
+        std::unique_ptr<DriftwellAudioProcessor> processor;
+        std::unique_ptr<orrel::ComboboxSubmenu> presetBox;
+        std::unique_ptr<PresetFileActions> actions;
+    };
+
+    TEST_F (PresetFileActionsTest, DialogStartsAtTheCurrentPresetOnlyOutsideTheFactoryPresets)
+    {
+        struct Case
+        {
+            const char* current; // relative to the presets folder; "" for none selected
+            bool deletedAfterwards;
+            const char* expected; // relative to the presets folder
+        };
+
+        const Case cases[] {
+            { "", false, "User" },
+            { "Mine/Warm.vlp", false, "Mine/Warm.vlp" },
+            { "Factory/Warm.vlp", false, "User/Warm.vlp" },
+            { "Pads/factory/Warm.vlp", false, "User/Warm.vlp" },
+            { "Mine/Gone.vlp", true, "User/Gone.vlp" },
+        };
+
+        for (const auto& c : cases)
+        {
+            presetBox->rebuildMenu (true);
+
+            if (juce::String (c.current).isNotEmpty())
+            {
+                const auto file = writePreset (c.current);
+                select (file);
+
+                if (c.deletedAfterwards)
+                    file.deleteFile();
+            }
+
+            EXPECT_EQ (actions->getInitialPresetFile(), presets().getChildFile (c.expected)) << c.current;
+        }
+    }
+
+    TEST_F (PresetFileActionsTest, SavedFileBecomesTheCurrentPresetWithTheExtension)
+    {
+        struct Case
+        {
+            const char* chosen;
+            const char* saved;
+        };
+
+        const Case cases[] {
+            { "User/Bright.vlp", "User/Bright.vlp" },
+            { "User/Loud", "User/Loud.vlp" },
+            { "User/Shout.VLP", "User/Shout.VLP" },
+            { "User/Take 1.5", "User/Take 1.5.vlp" },
+        };
+
+        for (const auto& c : cases)
+        {
+            actions->presetFileChosen (presets().getChildFile (c.chosen));
+
+            const auto saved = presets().getChildFile (c.saved);
+            EXPECT_TRUE (saved.existsAsFile()) << c.chosen;
+            EXPECT_EQ (presetBox->getCurrentPresetName(), saved.getFullPathName());
+            EXPECT_EQ (presetBox->getLabel().getText(), saved.getFileNameWithoutExtension());
+            EXPECT_EQ (processor->currentPresetPath.get(), saved.getFullPathName());
+        }
+
+        EXPECT_EQ (findMessageBox(), nullptr);
+    }
+
+    TEST_F (PresetFileActionsTest, CancelledDialogChangesNothing)
+    {
+        const auto current = writePreset ("Mine/Warm.vlp");
+        select (current);
+        processor->currentPresetPath.set (current.getFullPathName());
+
+        actions->presetFileChosen ({});
+
+        EXPECT_EQ (presetBox->getCurrentPresetName(), current.getFullPathName());
+        EXPECT_EQ (processor->currentPresetPath.get(), current.getFullPathName());
+        EXPECT_EQ (findMessageBox(), nullptr);
+    }
+
+    // The dialog program on Linux is replaced by a script that notes where and
+    // how it was started and answers with a name without extension.
+    TEST_F (PresetFileActionsTest, DialogProgramLeavesTheWorkingDirectoryAlone)
+    {
+        const auto programs = root.folder.getChildFile ("programs");
+        const auto notes = root.folder.getChildFile ("dialog-notes.txt");
+        const auto answerFile = presets().getChildFile ("User/Picked");
+        programs.createDirectory();
+
+        const auto script = programs.getChildFile ("zenity");
+        script.replaceWithText ("#!/bin/sh\n"
+                                "pwd > '"
+                                    + notes.getFullPathName() + "'\n"
+                                                                "for argument in \"$@\"; do echo \"$argument\" >> '"
+                                    + notes.getFullPathName() + "'; done\n"
+                                                                "echo '"
+                                    + answerFile.getFullPathName() + "'\n",
+                                false,
+                                false,
+                                "\n");
+        ASSERT_TRUE (script.setExecutePermission (true));
+
+        const ScopedEnvironmentVariable path ("PATH", programs.getFullPathName() + ":" + juce::SystemStats::getEnvironmentVariable ("PATH", {}));
+        const ScopedEnvironmentVariable desktop ("KDE_FULL_SESSION", "");
+
+        const auto hostFolder = root.folder.getChildFile ("host");
+        hostFolder.createDirectory();
+        const auto previous = juce::File::getCurrentWorkingDirectory();
+        hostFolder.setAsCurrentWorkingDirectory();
+
+        select (writePreset ("Factory/Warm.vlp"));
+        actions->savePresetAs();
+        EXPECT_EQ (juce::File::getCurrentWorkingDirectory(), hostFolder);
+
+        for (int i = 0; i < 100 && ! presets().getChildFile ("User/Picked.vlp").existsAsFile(); ++i)
+            pumpMessages (50);
+
+        previous.setAsCurrentWorkingDirectory();
+
+        EXPECT_TRUE (presets().getChildFile ("User/Picked.vlp").existsAsFile());
+        EXPECT_EQ (processor->currentPresetPath.get(), presets().getChildFile ("User/Picked.vlp").getFullPathName());
+
+        juce::StringArray lines;
+        lines.addLines (notes.loadFileAsString());
+        EXPECT_EQ (lines[0], presets().getChildFile ("User").getFullPathName());
+        EXPECT_TRUE (lines.contains ("--save"));
+        EXPECT_TRUE (lines.contains ("--confirm-overwrite"));
+        EXPECT_TRUE (lines.contains ("--filename=Warm.vlp"));
+        EXPECT_TRUE (lines.contains ("--file-filter=*.vlp"));
+        EXPECT_TRUE (lines.contains ("--title=" + windowTexts::saveDialogTitle.toString()));
+    }
+
+    //==============================================================================
+    struct OnScreenPresetFileActionsTest : PresetFileActionsTest
+    {
+        void SetUp() override
+        {
+            if (! hasDisplay())
+                GTEST_SKIP() << "message boxes need a display";
+        }
+
+        /** The box now open, which must be drawn by the product's look-and-feel. */
+        juce::AlertWindow* openBox() const
+        {
+            auto* box = findMessageBox();
+
+            if (box != nullptr)
+            {
+                EXPECT_EQ (&box->getLookAndFeel(), static_cast<juce::LookAndFeel*> (processor->lookAndFeel.get()));
+            }
+
+            return box;
+        }
+    };
+
+    TEST_F (OnScreenPresetFileActionsTest, FailedSaveShowsExactlyTheErrorText)
+    {
+        const auto current = writePreset ("Mine/Warm.vlp");
+        select (current);
+        processor->currentPresetPath.set (current.getFullPathName());
+
+        // A file where the chosen file's folder should be.
+        presets().getChildFile ("Blocked").replaceWithText ("not a folder");
+        const auto chosen = presets().getChildFile ("Blocked/New.vlp");
+        const auto expectedError = processor->savePresetFile (chosen);
+        ASSERT_TRUE (expectedError.isNotEmpty());
+
+        actions->presetFileChosen (chosen);
+
+        auto* box = openBox();
+        ASSERT_NE (box, nullptr);
+        EXPECT_EQ (box->getName(), windowTexts::saveErrorTitle.toString());
+        EXPECT_EQ (messageOf (*box), expectedError);
+        EXPECT_EQ (box->getAlertType(), juce::MessageBoxIconType::NoIcon);
+        EXPECT_EQ (box->getNumButtons(), 1);
+        EXPECT_EQ (presetBox->getCurrentPresetName(), current.getFullPathName());
+        EXPECT_EQ (processor->currentPresetPath.get(), current.getFullPathName());
+
+        answer (*box, "OK");
+        EXPECT_EQ (findMessageBox(), nullptr);
+    }
+
+    TEST_F (OnScreenPresetFileActionsTest, AddedExtensionAsksBeforeOverwriting)
+    {
+        const auto existing = presets().getChildFile ("User/Loud.vlp");
+        existing.create();
+        existing.replaceWithText ("older");
+        const auto pathBefore = processor->currentPresetPath.get();
+
+        for (const auto* button : { "Cancel", "OK" })
+        {
+            actions->presetFileChosen (presets().getChildFile ("User/Loud"));
+
+            auto* box = openBox();
+            ASSERT_NE (box, nullptr);
+            EXPECT_EQ (box->getName(), windowTexts::overwriteTitle.toString());
+            EXPECT_EQ (messageOf (*box), windowTexts::overwriteQuestion.toString() + "Loud.vlp?");
+            answer (*box, button);
+
+            if (juce::String (button) == "Cancel")
+            {
+                EXPECT_EQ (existing.loadFileAsString(), "older");
+                EXPECT_EQ (processor->currentPresetPath.get(), pathBefore);
+            }
+        }
+
+        EXPECT_NE (existing.loadFileAsString(), "older");
+        EXPECT_EQ (processor->currentPresetPath.get(), existing.getFullPathName());
+        EXPECT_EQ (presetBox->getCurrentPresetName(), existing.getFullPathName());
+    }
+
+    TEST_F (OnScreenPresetFileActionsTest, DeleteTrashesTheFileAskedAbout)
+    {
+        enum class Step
+        {
+            confirm,
+            cancel,
+            moveSelectionThenConfirm,
+            closeThenConfirm
+        };
+
+        struct Case
+        {
+            Step step;
+            bool trashed;
+        };
+
+        const Case cases[] {
+            { Step::confirm, true },
+            { Step::cancel, false },
+            { Step::moveSelectionThenConfirm, true },
+            { Step::closeThenConfirm, false },
+        };
+
+        for (const auto& c : cases)
+        {
+            trash ("files").deleteRecursively();
+            trash ("info").deleteRecursively();
+
+            // An older copy in the trash holds the name.
+            trash ("files").getChildFile ("Warm.vlp").create();
+
+            const auto warm = writePreset ("Mine/Warm.vlp");
+            const auto other = writePreset ("Mine/Other.vlp");
+            select (warm);
+            processor->currentPresetPath.set (warm.getFullPathName());
+
+            actions->confirmDeletePreset();
+
+            auto* box = openBox();
+            ASSERT_NE (box, nullptr);
+            EXPECT_EQ (box->getName(), windowTexts::deleteTitle.toString());
+            EXPECT_EQ (messageOf (*box), windowTexts::deleteQuestion.toString() + "Warm?");
+            EXPECT_EQ (box->getAlertType(), juce::MessageBoxIconType::QuestionIcon);
+
+            if (c.step == Step::moveSelectionThenConfirm)
+                select (other);
+
+            if (c.step == Step::closeThenConfirm)
+                actions.reset();
+
+            answer (*box, c.step == Step::cancel ? "Cancel" : "OK");
+
+            EXPECT_NE (warm.existsAsFile(), c.trashed);
+            EXPECT_TRUE (other.existsAsFile());
+            EXPECT_EQ (trash ("files").getChildFile ("Warm.2.vlp").existsAsFile(), c.trashed);
+
+            const auto record = trash ("info").getChildFile ("Warm.2.vlp.trashinfo");
+            EXPECT_EQ (record.existsAsFile(), c.trashed);
+
+            if (c.trashed)
+            {
+                EXPECT_TRUE (record.loadFileAsString().startsWith ("[Trash Info]\nPath=" + warm.getFullPathName() + "\nDeletionDate="));
+                EXPECT_EQ (presetBox->getCurrentPresetName(), juce::String());
+            }
+
+            EXPECT_EQ (processor->currentPresetPath.get(), warm.getFullPathName());
+
+            if (actions == nullptr)
+                actions = std::make_unique<PresetFileActions> (*processor, *presetBox, settings);
+
+            warm.deleteFile();
+            other.deleteFile();
+        }
+    }
+
+    TEST_F (OnScreenPresetFileActionsTest, DeleteWithoutASelectionTrashesNothingButRebuildsTheMenu)
+    {
+        presetBox->rebuildMenu (false);
+        actions->confirmDeletePreset();
+
+        auto* box = openBox();
+        ASSERT_NE (box, nullptr);
+        EXPECT_EQ (messageOf (*box), windowTexts::deleteQuestion.toString() + "?");
+
+        writePreset ("Added.vlp");
+        answer (*box, "OK");
+
+        EXPECT_FALSE (trash ("info").exists());
+        EXPECT_EQ (presetBox->getNextItemId(), 1);
+
+        // The rebuilt menu lists the preset added while the box was open.
+        pumpMessages (orrel::ComboboxSubmenu::deferredRebuildMs + 200);
+        EXPECT_EQ (presetBox->getNextItemId(), 2);
+    }
+} // namespace
