@@ -6,9 +6,9 @@
     phaser, reported per all-pass stage.
 */
 
-#include <core/AllPassStage.h>
+#include <core/dsp/AllPassStage.h>
 #include <core/DriftwellAudioProcessor.h>
-#include <tests/ScopedDataRoot.h>
+#include <ScopedDataRoot.h>
 
 #include <juce_dsp/juce_dsp.h>
 

@@ -1,6 +1,6 @@
 #include "DriftwellAudioProcessor.h"
 
-#include "SoftClip.h"
+#include <core/dsp/SoftClip.h>
 #include "TempoDivision.h"
 
 #include <cmath>

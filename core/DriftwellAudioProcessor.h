@@ -2,10 +2,11 @@
 
 #include "FloatParameter.h"
 #include "OrrelProcessor.h"
-#include "ParameterRamp.h"
-#include "PhaserEngine.h"
-#include "ProductIdentity.h"
 #include "SharedData.h"
+
+#include <core/dsp/ParameterRamp.h>
+#include <core/dsp/PhaserEngine.h>
+#include <core/settings/ProductIdentity.h>
 
 #include <controls/OrrelLookAndFeel.h>
 #include <notifications/PluginNotifications.h>

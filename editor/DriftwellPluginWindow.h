@@ -8,7 +8,7 @@
 #include <controls/OrrelButton.h>
 #include <controls/OrrelKnob.h>
 #include <controls/OrrelTopBox.h>
-#include <core/ProductIdentity.h>
+#include <core/settings/ProductIdentity.h>
 #include <notifications/NotificationWindow.h>
 #include <notifications/OrrelTopNotificationAmount.h>
 

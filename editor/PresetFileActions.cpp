@@ -7,7 +7,7 @@
 #include <controls/ComboboxSubmenu.h>
 #include <controls/OrrelLookAndFeel.h>
 #include <core/DriftwellAudioProcessor.h>
-#include <core/ProductIdentity.h>
+#include <core/settings/ProductIdentity.h>
 
 PresetFileActions::PresetFileActions (DriftwellAudioProcessor& p, orrel::ComboboxSubmenu& box, ProductIdentity& s)
     : processor (p)

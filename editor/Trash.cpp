@@ -1,7 +1,7 @@
 #include "Trash.h"
 
 #if JUCE_LINUX
-    #include <core/ProductIdentity.h>
+    #include <core/settings/ProductIdentity.h>
 
     #include <cerrno>
     #include <fcntl.h>

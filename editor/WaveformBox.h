@@ -1,7 +1,7 @@
 #pragma once
 
 #include <controls/ValueBox.h>
-#include <core/WavetableLfo.h>
+#include <core/dsp/WavetableLfo.h>
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,6 +1,6 @@
 #include "FeedDownload.h"
 
-#include <core/SafeXml.h>
+#include <core/state/SafeXml.h>
 
 namespace orrel
 {

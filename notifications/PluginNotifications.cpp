@@ -3,7 +3,7 @@
 #include "NotificationFeed.h"
 
 #include <controls/ScrambledText.h>
-#include <core/SafeXml.h>
+#include <core/state/SafeXml.h>
 
 namespace orrel
 {

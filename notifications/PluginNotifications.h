@@ -3,7 +3,7 @@
 #include "FeedDownload.h"
 #include "NotificationRecord.h"
 
-#include <core/ProductIdentity.h>
+#include <core/settings/ProductIdentity.h>
 
 #include <juce_core/juce_core.h>
 

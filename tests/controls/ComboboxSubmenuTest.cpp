@@ -7,7 +7,7 @@
 #include <controls/ComboboxSubmenu.h>
 #include <controls/ExternalOpener.h>
 #include <controls/PresetFolderScan.h>
-#include <core/ProductIdentity.h>
+#include <core/settings/ProductIdentity.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include <core/SoftClip.h>
+#include <core/dsp/SoftClip.h>
 
 #include <gtest/gtest.h>
 

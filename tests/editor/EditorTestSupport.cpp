@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
 
-#include <core/ProductIdentity.h>
+#include <core/settings/ProductIdentity.h>
 
 namespace testing_support
 {

@@ -6,7 +6,7 @@
 #include <controls/ComboboxSubmenu.h>
 #include <core/Constants.h>
 #include <core/DriftwellAudioProcessor.h>
-#include <core/ProductIdentity.h>
+#include <core/settings/ProductIdentity.h>
 #include <editor/PresetFileActions.h>
 #include <editor/WindowTexts.h>
 

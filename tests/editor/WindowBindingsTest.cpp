@@ -2,7 +2,7 @@
 
 #include <controls/ActionMessages.h>
 #include <controls/ControlTestSupport.h>
-#include <core/ProductIdentity.h>
+#include <core/settings/ProductIdentity.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <OnScreenSupport.h>
 #include <controls/PaintingSupport.h>
-#include <core/ProductIdentity.h>
+#include <core/settings/ProductIdentity.h>
 #include <editor/WindowLayout.h>
 
 #include <tools/xdisplay/XDisplay.h>

@@ -6,10 +6,11 @@
 // scale finite, and processing must not be left suspended.
 
 #include <core/DriftwellAudioProcessor.h>
-#include <core/ProductIdentity.h>
+#include <core/settings/ProductIdentity.h>
+
+#include <ScopedDataRoot.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
@@ -33,12 +34,8 @@ namespace
     {
         Harness()
         {
-            dataRoot.createDirectory();
-            setenv ("XDG_DATA_HOME", dataRoot.getFullPathName().toRawUTF8(), 1);
-
             // The fuzzer must never reach the network.
-            settings.setGlobalBool ("VL-pn1", false);
-            settings.saveGlobalSettings();
+            testing_support::switchNotificationsOff();
 
             processor = std::make_unique<DriftwellAudioProcessor>();
 
@@ -49,13 +46,7 @@ namespace
             productSettings = juce::File (settings.getProductSettingsFile());
         }
 
-        ~Harness()
-        {
-            processor.reset();
-            dataRoot.deleteRecursively();
-        }
-
-        const juce::File dataRoot { juce::File::createTempFile ("driftwell2-fuzz") };
+        const testing_support::ScopedDataRoot dataRoot;
         const juce::ScopedJuceInitialiser_GUI juce;
         ProductIdentity settings;
         HostListener host;

@@ -1,7 +1,7 @@
 #include "LocalFeedServer.h"
 
 #include <ScopedDataRoot.h>
-#include <core/ProductIdentity.h>
+#include <core/settings/ProductIdentity.h>
 #include <notifications/PluginNotifications.h>
 
 #include <gtest/gtest.h>

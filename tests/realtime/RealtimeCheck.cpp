@@ -9,7 +9,7 @@
 */
 
 #include <core/DriftwellAudioProcessor.h>
-#include <tests/ScopedDataRoot.h>
+#include <ScopedDataRoot.h>
 
 #include <cstdio>
 #include <cstdlib>

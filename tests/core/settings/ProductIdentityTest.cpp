@@ -1,7 +1,7 @@
 #include "ScopedDataRoot.h"
 
 #include <core/DriftwellAudioProcessor.h>
-#include <core/ProductIdentity.h>
+#include <core/settings/ProductIdentity.h>
 
 #include <gtest/gtest.h>
 

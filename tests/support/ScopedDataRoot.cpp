@@ -1,6 +1,6 @@
 #include "ScopedDataRoot.h"
 
-#include <core/ProductIdentity.h>
+#include <core/settings/ProductIdentity.h>
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 
 #include <core/Constants.h>
-#include <core/SafeXml.h>
+#include <core/state/SafeXml.h>
 
 #include <gtest/gtest.h>
 

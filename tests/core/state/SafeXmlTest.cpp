@@ -1,6 +1,6 @@
 #include "ScopedDataRoot.h"
 
-#include <core/SafeXml.h>
+#include <core/state/SafeXml.h>
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

@@ -1,7 +1,7 @@
 #include "ProductIdentity.h"
 
-#include "Constants.h"
-#include "SafeXml.h"
+#include <core/Constants.h>
+#include <core/state/SafeXml.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "DriftwellAudioProcessor.h"
-
-#include "Constants.h"
 #include "PresetRecognition.h"
 #include "SafeXml.h"
+
+#include <core/Constants.h>
+#include <core/DriftwellAudioProcessor.h>
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "ScopedDataRoot.h"
 
-#include <core/PresetRecognition.h>
+#include <core/state/PresetRecognition.h>
 
 #include <gtest/gtest.h>
 
