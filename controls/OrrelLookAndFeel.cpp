@@ -1,9 +1,8 @@
 #include "OrrelLookAndFeel.h"
 
-#include <Driftwell2Resources.h>
-
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 
 namespace orrel
 {
@@ -59,10 +58,41 @@ namespace orrel
         {
             return juce::Font (typeface).withHeight (height).withExtraKerningFactor (kerning);
         }
+
+        /** The two faces of the module, made once from the first fonts handed in. */
+        struct SharedFaces
+        {
+            std::once_flag made;
+            juce::Typeface::Ptr regular, bold;
+        };
+
+        SharedFaces& getSharedFaces()
+        {
+            static SharedFaces faces;
+            return faces;
+        }
+
+        juce::Typeface::Ptr faceFrom (const OrrelLookAndFeel::EmbeddedData& font)
+        {
+            return juce::Typeface::createSystemTypefaceFor (font.data, font.size);
+        }
+
+        juce::Typeface::Ptr orDefaultFace (const juce::Typeface::Ptr& face)
+        {
+            return face != nullptr ? face : juce::Font().getTypefacePtr();
+        }
     }
 
-    OrrelLookAndFeel::OrrelLookAndFeel()
+    OrrelLookAndFeel::OrrelLookAndFeel (Product productToDraw)
+        : product (std::move (productToDraw))
     {
+        auto& faces = getSharedFaces();
+        std::call_once (faces.made, [&]
+                        {
+                            faces.regular = faceFrom (product.regularFont);
+                            faces.bold = faceFrom (product.boldFont);
+                        });
+
         // Alerts use the system's message box where the framework has one; on
         // Linux it draws its own alert window instead.
         setUsingNativeAlertWindows (true);
@@ -75,16 +105,12 @@ namespace orrel
 
     juce::Typeface::Ptr OrrelLookAndFeel::getRegularTypeface()
     {
-        static const juce::Typeface::Ptr typeface = juce::Typeface::createSystemTypefaceFor (DriftwellResources::OpenSansRegular_ttf,
-                                                                                             (size_t) DriftwellResources::OpenSansRegular_ttfSize);
-        return typeface;
+        return orDefaultFace (getSharedFaces().regular);
     }
 
     juce::Typeface::Ptr OrrelLookAndFeel::getBoldTypeface()
     {
-        static const juce::Typeface::Ptr typeface = juce::Typeface::createSystemTypefaceFor (DriftwellResources::OpenSansBold_ttf,
-                                                                                             (size_t) DriftwellResources::OpenSansBold_ttfSize);
-        return typeface;
+        return orDefaultFace (getSharedFaces().bold);
     }
 
     juce::Typeface::Ptr OrrelLookAndFeel::getTypefaceForFont (const juce::Font& font)

@@ -12,15 +12,40 @@ namespace orrel
         embedded Open Sans faces. It is never installed as the framework's
         default: owners attach it to their components, and only fonts made from
         its two typefaces carry Open Sans.
+
+        The library serves several of the maker's products and holds none of
+        their data: a product hands in its name and the data it compiled in.
     */
     class OrrelLookAndFeel : public juce::LookAndFeel_V4
     {
     public:
-        OrrelLookAndFeel();
+        /** Bytes that a product compiled into its binary; they must outlive
+            every look-and-feel made from them. */
+        struct EmbeddedData
+        {
+            const void* data = nullptr;
+            size_t size = 0;
+        };
+
+        /** What the look-and-feel needs of the product it draws. */
+        struct Product
+        {
+            /** A few drawing details differ by product. */
+            juce::String pluginName;
+            /** TrueType data of the regular and the bold face. */
+            EmbeddedData regularFont, boldFont;
+            /** SVG of the resize corner, drawn in black, the colour replaced when drawn. */
+            EmbeddedData cornerIcon;
+            /** The padlock pictures of the controls' lock icons and lock menus. */
+            LockArtwork lockArtwork;
+        };
+
+        explicit OrrelLookAndFeel (Product product);
         ~OrrelLookAndFeel() override;
 
-        /** The embedded faces, created on first use and shared by every
-            instance in the module. */
+        /** The embedded faces, shared by every instance in the module: made
+            once, from the font data of the first look-and-feel constructed.
+            Before that, the framework's default face. */
         static juce::Typeface::Ptr getRegularTypeface();
         static juce::Typeface::Ptr getBoldTypeface();
 
@@ -28,10 +53,8 @@ namespace orrel
             lines no wider than 400 pixels. */
         juce::TextLayout layoutTooltipText (const juce::String& text, juce::Colour colour);
 
-        /** The padlock pictures of the controls' lock icons and lock menus,
-            which the product hands over; empty until then. */
-        void setLockArtwork (LockArtwork newArtwork) { lockArtwork = std::move (newArtwork); }
-        const LockArtwork& getLockArtwork() const noexcept { return lockArtwork; }
+        /** The padlock pictures that the product handed in. */
+        const LockArtwork& getLockArtwork() const noexcept { return product.lockArtwork; }
 
         //==============================================================================
         int getMinimumScrollbarThumbSize (juce::ScrollBar&) override;
@@ -83,6 +106,10 @@ namespace orrel
         void drawTooltip (juce::Graphics&, const juce::String& text, int width, int height) override;
 
     private:
+        bool isProduct (const char* name) const { return product.pluginName == name; }
+
+        const Product product;
+
         /** How much a highlighted menu item's fill is darkened. */
         const float menuHighlightDarkening = 0.06f;
         /** Alpha of the menu background and item highlight, also the
@@ -90,8 +117,6 @@ namespace orrel
         const float menuOpacity = 1.0f;
         /** Vertical shift of the tick dot of a ticked menu item. */
         const float menuTickOffsetY = 0.0f;
-
-        LockArtwork lockArtwork;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrrelLookAndFeel)
     };

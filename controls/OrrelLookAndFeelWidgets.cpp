@@ -1,21 +1,9 @@
 #include "OrrelLookAndFeel.h"
 
-#include <Driftwell2Resources.h>
-#include <core/Constants.h>
-
-#include <string_view>
-
 namespace orrel
 {
     namespace
     {
-        // The library serves several of the maker's products; a few of them
-        // draw some details differently.
-        bool isProduct (std::string_view name)
-        {
-            return name == driftwell::productName;
-        }
-
         constexpr float tooltipCornerSize = 3.0f;
         constexpr float tooltipMaxWidth = 400.0f;
     }
@@ -187,7 +175,7 @@ namespace orrel
     //==============================================================================
     void OrrelLookAndFeel::drawCornerResizer (juce::Graphics& g, int w, int h, bool isMouseOver, bool)
     {
-        auto icon = juce::Drawable::createFromImageData (DriftwellResources::corner_svg, (size_t) DriftwellResources::corner_svgSize);
+        auto icon = juce::Drawable::createFromImageData (product.cornerIcon.data, product.cornerIcon.size);
 
         if (icon == nullptr)
             return;

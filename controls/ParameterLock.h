@@ -26,7 +26,7 @@ namespace orrel
     };
 
     /** The padlock pictures that the product hands to the library through its
-        look-and-feel (OrrelLookAndFeel::setLockArtwork), since the library holds
+        look-and-feel (OrrelLookAndFeel::Product), since the library holds
         no artwork of its own. */
     struct LockArtwork
     {

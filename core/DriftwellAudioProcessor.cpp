@@ -1,10 +1,10 @@
 #include "DriftwellAudioProcessor.h"
 
 #include "Constants.h"
+#include "ProductLook.h"
 
 #include <editor/DriftwellAudioProcessorEditor.h>
-
-#include <Driftwell2Resources.h>
+#include <notifications/PluginNotifications.h>
 
 #include <cmath>
 
@@ -35,23 +35,13 @@ namespace
         { "Wet", 0.72f },
         { "Bypass", 0.0f },
     };
-
-    // The padlock of the controls' lock icons and lock menus.
-    orrel::LockArtwork makeLockArtwork()
-    {
-        using namespace DriftwellResources;
-
-        return { juce::ImageFileFormat::loadFrom (padlock_png, (size_t) padlock_pngSize),
-                 juce::String::fromUTF8 (padlock_closed_svg, padlock_closed_svgSize),
-                 juce::String::fromUTF8 (padlock_open_svg, padlock_open_svgSize) };
-    }
 }
 
 DriftwellAudioProcessor::DriftwellAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput (driftwell::inputBusName, juce::AudioChannelSet::stereo(), true)
                                 .withOutput (driftwell::outputBusName, juce::AudioChannelSet::stereo(), true))
-    , notifications (driftwell::notificationIdentifier)
+    , notifications (std::make_unique<orrel::PluginNotifications> (driftwell::notificationIdentifier))
     , sharedData (SharedData::getInstance())
 {
     setBypass (false);
@@ -63,8 +53,7 @@ DriftwellAudioProcessor::DriftwellAudioProcessor()
     settings.loadProductSettings();
     windowScale.store (juce::jlimit (0.5, 2.0, settings.getProductDouble ("WindowSize", 1.0)), relaxed);
 
-    lookAndFeel = std::make_unique<orrel::OrrelLookAndFeel>();
-    lookAndFeel->setLockArtwork (makeLockArtwork());
+    lookAndFeel = std::make_unique<orrel::OrrelLookAndFeel> (driftwell::lookAndFeelProduct());
 
     // Processing may run without prepareToPlay in odd hosts; give the work
     // buffers the default size so that no block can overrun them.
@@ -73,7 +62,7 @@ DriftwellAudioProcessor::DriftwellAudioProcessor()
 
     createParameters();
     loadInitPreset();
-    notifications.checkForNotifications();
+    notifications->checkForNotifications();
 }
 
 // The members go in reverse order: the settings, the shared background, the

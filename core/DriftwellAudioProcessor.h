@@ -8,11 +8,14 @@
 #include <core/dsp/PhaserEngine.h>
 #include <core/settings/ProductIdentity.h>
 
-#include <controls/OrrelLookAndFeel.h>
-#include <notifications/PluginNotifications.h>
-
 #include <atomic>
 #include <memory>
+
+namespace orrel
+{
+    class OrrelLookAndFeel;
+    class PluginNotifications;
+}
 
 /** The stereo phaser that a host creates for each instance of the effect. It owns
     the 19 parameters, the two phaser engines (linked, where the left settings
@@ -98,7 +101,7 @@ public:
     double currentPpq = 0.0;
     bool wasStopped = true;
     std::atomic<float> rateValue[2] { { 1.0f }, { 1.0f } };
-    orrel::PluginNotifications notifications;
+    std::unique_ptr<orrel::PluginNotifications> notifications;
     std::unique_ptr<orrel::OrrelLookAndFeel> lookAndFeel;
     std::shared_ptr<SharedData> sharedData;
     ProductIdentity settings;

@@ -3,6 +3,7 @@
 #include "DriftwellPluginWindow.h"
 #include "WindowLayout.h"
 
+#include <controls/OrrelLookAndFeel.h>
 #include <core/DriftwellAudioProcessor.h>
 
 namespace

@@ -3,8 +3,10 @@
 #include "DriftwellAudioProcessorEditor.h"
 #include "ProductLogo.h"
 
+#include <controls/OrrelLookAndFeel.h>
 #include <core/Constants.h>
 #include <core/DriftwellAudioProcessor.h>
+#include <notifications/PluginNotifications.h>
 
 #include <Driftwell2Resources.h>
 
@@ -200,7 +202,7 @@ void DriftwellPluginWindow::setupControls()
 
     addAndMakeVisible (notificationBadge);
     notificationBadge.setBounds (layout::notificationBadge);
-    notificationBadge.setAmount (processor.notifications.getUnreadFlag());
+    notificationBadge.setAmount (processor.notifications->getUnreadFlag());
     notificationWindow.setAnchor (layout::notificationAnchor.x, layout::notificationAnchor.y);
 
     setUpTopBarButton (optionsButton, layout::optionsButton, optionsImages.normal, optionsImages.down, "Options");

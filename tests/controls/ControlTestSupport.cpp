@@ -2,6 +2,7 @@
 
 #include <TestSupport.h>
 #include <controls/ModifierReader.h>
+#include <core/ProductLook.h>
 
 namespace testing_support
 {
@@ -285,6 +286,13 @@ namespace testing_support
         }
 
         return parts.joinIntoString (" ");
+    }
+
+    orrel::OrrelLookAndFeel::Product productWithPadlocks (orrel::LockArtwork padlocks)
+    {
+        auto product = driftwell::lookAndFeelProduct();
+        product.lockArtwork = std::move (padlocks);
+        return product;
     }
 
     juce::Image makeFilmstrip (int numFrames, int frameWidth, int frameHeight)

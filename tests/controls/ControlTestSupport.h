@@ -1,5 +1,7 @@
 #pragma once
 
+#include <controls/OrrelLookAndFeel.h>
+
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -239,6 +241,9 @@ namespace testing_support
         one, "(off)" after a disabled one), "|" per separator and
         "name[...]" per sub-menu. */
     juce::String describeMenu (const juce::PopupMenu& menu);
+
+    /** The product's look-and-feel data with other padlock artwork. */
+    orrel::OrrelLookAndFeel::Product productWithPadlocks (orrel::LockArtwork padlocks);
 
     /** A filmstrip of frames stacked top to bottom, each filled with a colour
         whose red channel is the frame's number. */

@@ -1,4 +1,5 @@
 #include <controls/OrrelLookAndFeel.h>
+#include <core/ProductLook.h>
 #include <core/DriftwellAudioProcessor.h>
 
 #include <gtest/gtest.h>
@@ -150,7 +151,7 @@ namespace
 
 TEST (LookAndFeelFonts, PicksFaceSizeAndKerningByComponent)
 {
-    OrrelLookAndFeel lookAndFeel;
+    OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     const auto regular = OrrelLookAndFeel::getRegularTypeface();
     const auto bold = OrrelLookAndFeel::getBoldTypeface();
 
@@ -187,7 +188,7 @@ TEST (LookAndFeelFonts, PicksFaceSizeAndKerningByComponent)
 // family name would look the same only where Open Sans happens to be installed.
 TEST (LookAndFeelFonts, DrawingOverridesUseTheEmbeddedFaces)
 {
-    OrrelLookAndFeel lookAndFeel;
+    OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
 
     for (const auto& drawn : drawnFontCases)
     {
@@ -213,7 +214,7 @@ TEST (LookAndFeelFonts, DrawingOverridesUseTheEmbeddedFaces)
 
 TEST (LookAndFeelFonts, IgnoredFontKeepsItsOwnTypefaceName)
 {
-    OrrelLookAndFeel lookAndFeel;
+    OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     juce::Label label ("ignoreFont");
     label.setFont (serifFont);
 
@@ -239,7 +240,7 @@ TEST (LookAndFeelFonts, MapsOnlyPlainBoldToTheBoldFace)
         { "bold underlined", juce::Font (12.0f, juce::Font::bold | juce::Font::underlined), false },
     };
 
-    OrrelLookAndFeel lookAndFeel;
+    OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
 
     for (const auto& styleCase : cases)
     {
@@ -263,7 +264,7 @@ TEST (LookAndFeelFonts, EveryInstanceSharesTheTwoEmbeddedFaces)
 
     for (int instance = 0; instance < 3; ++instance)
     {
-        OrrelLookAndFeel lookAndFeel;
+        OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
         EXPECT_EQ (lookAndFeel.getPopupMenuFont().getTypefacePtr(), regular);
         EXPECT_EQ (OrrelLookAndFeel::getRegularTypeface(), regular);
         EXPECT_EQ (OrrelLookAndFeel::getBoldTypeface(), bold);
@@ -278,7 +279,7 @@ TEST (LookAndFeelFonts, EveryInstanceSharesTheTwoEmbeddedFaces)
 
 TEST (LookAndFeelFonts, IsNeverTheFrameworkDefault)
 {
-    OrrelLookAndFeel lookAndFeel;
+    OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     const DriftwellAudioProcessor processor;
     auto& frameworkDefault = juce::LookAndFeel::getDefaultLookAndFeel();
 

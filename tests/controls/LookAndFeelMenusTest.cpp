@@ -3,6 +3,7 @@
 #include <OnScreenSupport.h>
 #include <TestSupport.h>
 #include <controls/OrrelLookAndFeel.h>
+#include <core/ProductLook.h>
 
 #include <optional>
 
@@ -74,7 +75,7 @@ namespace
 
 TEST (LookAndFeelMenus, DrawsItemsInTheirParts)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
 
     for (const auto& item : itemCases)
     {
@@ -87,7 +88,7 @@ TEST (LookAndFeelMenus, DrawsItemsInTheirParts)
 
 TEST (LookAndFeelMenus, MenuWindowIsOpaqueGreyWithATranslucentOutline)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
 
     // Drawn one pixel in, so the outer half of the outline lands on bare pixels.
     const auto image = paintInto (102, 62, [&] (juce::Graphics& g)
@@ -100,7 +101,7 @@ TEST (LookAndFeelMenus, MenuWindowIsOpaqueGreyWithATranslucentOutline)
 
 TEST (LookAndFeelMenus, InactiveItemsShowTheirTextFaded)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     const ItemCase active { "active", false, true, true };
     const ItemCase inactive { "inactive", false, false, true };
 
@@ -111,7 +112,7 @@ TEST (LookAndFeelMenus, InactiveItemsShowTheirTextFaded)
 
 TEST (LookAndFeelMenus, OnlyUnhighlightedItemsTakeTheCallersTextColour)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     const auto red = juce::Colour (0xffff0000);
     const auto hasRedText = [] (const juce::Image& image)
     {
@@ -128,7 +129,7 @@ TEST (LookAndFeelMenus, OnlyUnhighlightedItemsTakeTheCallersTextColour)
 
 TEST (LookAndFeelMenus, DrawsArrowAndShortcutOnlyWhenAsked)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     const juce::Rectangle<int> rightEnd { 170, 2, 30, 20 };
     const auto drawsAtRightEnd = [&] (const juce::Image& image)
     { return darkestLevel (image, rightEnd) < 0x80; };
@@ -140,7 +141,7 @@ TEST (LookAndFeelMenus, DrawsArrowAndShortcutOnlyWhenAsked)
 
 TEST (LookAndFeelMenus, DrawsNoScrollArrowsAndNoComboBoxBody)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     juce::ComboBox box;
 
     const auto arrow = paintInto (40, 20, [&] (juce::Graphics& g)
@@ -154,7 +155,7 @@ TEST (LookAndFeelMenus, DrawsNoScrollArrowsAndNoComboBoxBody)
 
 TEST (LookAndFeelMenus, ComboBoxesListInOneColumnExceptNoiseType)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     juce::ComboBox noise ("NoiseType"), other ("Material");
     juce::Label label;
     label.setSize (80, 22);
@@ -175,7 +176,7 @@ TEST (LookAndFeelMenus, ComboBoxesListInOneColumnExceptNoiseType)
 
 TEST (LookAndFeelMenus, MenusOpenInsideTheirTargetsWindow)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     juce::Component window, panel, row, cell, material, loose;
     window.addChildComponent (panel);
     panel.addChildComponent (row);
@@ -207,7 +208,7 @@ TEST (OnScreenMenus, RealMenuIsDrawnByTheOverrides)
     if (! testing_support::hasDisplay())
         GTEST_SKIP() << "needs a display";
 
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     juce::Component window, target;
     window.setSize (400, 300);
     window.addAndMakeVisible (target);

@@ -1,4 +1,5 @@
 #include <controls/OrrelLookAndFeel.h>
+#include <core/ProductLook.h>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ namespace
 
 TEST (LookAndFeelPalette, SetsEveryColourOfTheTable)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
 
     for (const auto& row : paletteRows)
     {
@@ -60,7 +61,7 @@ TEST (LookAndFeelPalette, SetsEveryColourOfTheTable)
 
 TEST (LookAndFeelPalette, LeavesOtherColoursAtTheDarkScheme)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     juce::LookAndFeel_V4 darkScheme;
 
     for (const auto colourId : { (int) juce::TooltipWindow::outlineColourId,

@@ -1,6 +1,7 @@
 #include "PaintingSupport.h"
 
 #include <controls/OrrelLookAndFeel.h>
+#include <core/ProductLook.h>
 
 namespace
 {
@@ -14,7 +15,7 @@ namespace
 
 TEST (LookAndFeelTooltips, OpenAwayFromTheMouseOnTheFarSide)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     const juce::String tip ("Resets the LFO");
     const auto layout = lookAndFeel.layoutTooltipText (tip, juce::Colours::black);
     const auto w = (int) layout.getWidth() + 18;
@@ -46,7 +47,7 @@ TEST (LookAndFeelTooltips, OpenAwayFromTheMouseOnTheFarSide)
 
 TEST (LookAndFeelTooltips, LongTextsWrapIntoBalancedLinesWithinTheArea)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     const juce::String tip ("Sets how many all-pass stages each channel runs through: more stages give more notches, "
                             "and the sweep sounds denser and more pronounced at high feedback settings.");
 
@@ -67,7 +68,7 @@ TEST (LookAndFeelTooltips, LongTextsWrapIntoBalancedLinesWithinTheArea)
 
 TEST (LookAndFeelTooltips, PaintsLightGreyBodyWithDarkText)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     const auto image = paintInto (140, 30, [&] (juce::Graphics& g)
                                   { lookAndFeel.drawTooltip (g, "Bypass", 140, 30); });
 
@@ -76,25 +77,31 @@ TEST (LookAndFeelTooltips, PaintsLightGreyBodyWithDarkText)
     EXPECT_LT (darkestLevel (image, { 40, 5, 60, 20 }), 0x60);
 }
 
-TEST (LookAndFeelCorner, RecoloursTheIconByMouseState)
+TEST (LookAndFeelCorner, RecoloursTheIconByProductAndMouseState)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
-
     struct CornerCase
     {
         const char* what;
+        const char* product;
         bool mouseOver;
         juce::uint32 bar;
     };
 
+    // The library draws the corner dark for one of the maker's other products.
     const CornerCase cases[] {
-        { "mouse over", true, 0xffd3d3d3 },
-        { "mouse away", false, 0x4cd3d3d3 },
+        { "mouse over", "Driftwell 2", true, 0xffd3d3d3 },
+        { "mouse away", "Driftwell 2", false, 0x4cd3d3d3 },
+        { "dark product, mouse over", "Tandrel", true, 0xff555555 },
+        { "dark product, mouse away", "Tandrel", false, 0x4c555555 },
     };
 
     for (const auto& corner : cases)
     {
         SCOPED_TRACE (corner.what);
+        auto product = driftwell::lookAndFeelProduct();
+        product.pluginName = corner.product;
+        orrel::OrrelLookAndFeel lookAndFeel { product };
+
         const auto image = paintInto (20, 20, [&] (juce::Graphics& g)
                                       { lookAndFeel.drawCornerResizer (g, 20, 20, corner.mouseOver, false); });
 
@@ -107,7 +114,7 @@ TEST (LookAndFeelCorner, RecoloursTheIconByMouseState)
 
 TEST (LookAndFeelCorner, RealResizerDrawsTheIcon)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     juce::Component owner;
     owner.setSize (200, 100);
     juce::ResizableCornerComponent corner (&owner, nullptr);
@@ -147,7 +154,7 @@ TEST (LookAndFeelButtons, PaintsBodiesAndTickMarks)
         { "unticked toggle is hollow", true, false, 100, 20, { 7, 10 }, 0x00000000 },
     };
 
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
 
     for (const auto& buttonCase : cases)
     {
@@ -187,7 +194,7 @@ TEST (LookAndFeelButtons, TextColourFollowsTheToggleStateAndHalvesWhenDisabled)
         { "disabled", false, false, 0x00ff00, 0.5f },
     };
 
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
 
     // The strongest text pixel: its colour is the text colour, its alpha the
     // glyph's coverage times the colour's alpha.
@@ -226,7 +233,7 @@ TEST (LookAndFeelButtons, TextColourFollowsTheToggleStateAndHalvesWhenDisabled)
 
 TEST (LookAndFeelButtons, ToggleTextIsDrawnBesideTheMark)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     juce::ToggleButton button ("Sync");
     button.setLookAndFeel (&lookAndFeel);
     button.setSize (100, 20);
@@ -237,7 +244,7 @@ TEST (LookAndFeelButtons, ToggleTextIsDrawnBesideTheMark)
 
 TEST (LookAndFeelScrollBars, ThumbIsAtLeastTwiceTheBarsThickness)
 {
-    orrel::OrrelLookAndFeel lookAndFeel;
+    orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     juce::ScrollBar bar (true);
     bar.setSize (12, 300);
     EXPECT_EQ (lookAndFeel.getMinimumScrollbarThumbSize (bar), 24);

@@ -20,7 +20,6 @@ namespace testing_support
     {
         OnScreenControlWindow()
         {
-            lookAndFeel.setLockArtwork ({ makeFilmstrip (1, 64, 64), {}, {} });
             window.setLookAndFeel (&lookAndFeel);
             window.setSize (700, 340);
         }
@@ -45,7 +44,7 @@ namespace testing_support
             onScreen.reset();
         }
 
-        orrel::OrrelLookAndFeel lookAndFeel;
+        orrel::OrrelLookAndFeel lookAndFeel { productWithPadlocks ({ makeFilmstrip (1, 64, 64), {}, {} }) };
         juce::Component window;
         std::optional<ScopedDesktopWindow> onScreen;
     };

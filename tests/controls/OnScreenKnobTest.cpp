@@ -54,7 +54,6 @@ namespace
             if (! hasDisplay())
                 GTEST_SKIP() << "needs a display";
 
-            lookAndFeel.setLockArtwork ({ makeFilmstrip (1, 64, 64), {}, {} });
             window.setLookAndFeel (&lookAndFeel);
             window.setSize (700, 340);
             knob = std::make_unique<Knob>();
@@ -92,7 +91,7 @@ namespace
             menu->keyPressed (juce::KeyPress (keyCode));
         }
 
-        orrel::OrrelLookAndFeel lookAndFeel;
+        orrel::OrrelLookAndFeel lookAndFeel { productWithPadlocks ({ makeFilmstrip (1, 64, 64), {}, {} }) };
         FakeParameterHost host;
         FakeParameter& parameter = host.add (std::make_unique<FakeParameter> ("Depth L", 0.3f));
         juce::Component window;

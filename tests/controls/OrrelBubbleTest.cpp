@@ -5,6 +5,7 @@
 #include <TestSupport.h>
 #include <controls/OrrelBubble.h>
 #include <controls/OrrelLookAndFeel.h>
+#include <core/ProductLook.h>
 
 #include <optional>
 
@@ -70,7 +71,7 @@ namespace
             EXPECT_EQ (changes.count, before + 1);
         }
 
-        orrel::OrrelLookAndFeel lookAndFeel;
+        orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
         juce::Component window;
         orrel::OrrelBubble bubble { 0.99f };
         ChangeCounter changes;

@@ -27,7 +27,6 @@ namespace
     {
         ButtonTest()
         {
-            lookAndFeel.setLockArtwork ({ makeFilmstrip (1, 64, 64), {}, {} });
             window.setLookAndFeel (&lookAndFeel);
             window.setSize (700, 340);
 
@@ -54,7 +53,7 @@ namespace
             return painted.getPixelAt (button.getWidth() / 2, button.getHeight() / 2) == downColour;
         }
 
-        orrel::OrrelLookAndFeel lookAndFeel;
+        orrel::OrrelLookAndFeel lookAndFeel { productWithPadlocks ({ makeFilmstrip (1, 64, 64), {}, {} }) };
         FakeParameterHost host;
         FakeParameter& parameter = host.add (std::make_unique<FakeParameter> ("Invert Phase L", 0.0f, 2));
         juce::Image normalImage = solid (52, 43, normalColour);

@@ -7,6 +7,7 @@
 #include <controls/OrrelLookAndFeel.h>
 #include <core/DriftwellAudioProcessor.h>
 #include <core/FloatParameter.h>
+#include <core/ProductLook.h>
 
 #include <functional>
 
@@ -62,7 +63,7 @@ namespace
         /** The value the knob holds for a parameter value, on its grid. */
         double snapped (double value) { return juce::NormalisableRange<double> (0.0, 1.0, knob.getInterval()).snapToLegalValue (value); }
 
-        orrel::OrrelLookAndFeel lookAndFeel;
+        orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
         FakeParameterHost host;
         FakeParameter& parameter = host.add (std::make_unique<FakeParameter> ("Depth L", 0.3f));
         juce::Image filmstrip = makeFilmstrip (65, 75, 76);

@@ -44,7 +44,6 @@ namespace
     {
         ValueBoxTest()
         {
-            lookAndFeel.setLockArtwork ({ makeFilmstrip (1, 64, 64), {}, {} });
             box.setLookAndFeel (&lookAndFeel);
             box.setBounds (247, 90, 87, 52);
 
@@ -67,7 +66,7 @@ namespace
             return std::exchange (changes.count, 0);
         }
 
-        orrel::OrrelLookAndFeel lookAndFeel;
+        orrel::OrrelLookAndFeel lookAndFeel { productWithPadlocks ({ makeFilmstrip (1, 64, 64), {}, {} }) };
         Box box;
         ChangeCounter changes;
         ActionRecorder actions;

@@ -4,6 +4,7 @@
 #include <controls/OrrelBubble.h>
 #include <controls/OrrelLookAndFeel.h>
 #include <controls/PaintingSupport.h>
+#include <core/ProductLook.h>
 #include <editor/AboutWindow.h>
 #include <editor/WindowLayout.h>
 
@@ -74,7 +75,7 @@ namespace
 
         orrel::OrrelBubble& bubble() { return *children<orrel::OrrelBubble>().at (0); }
 
-        orrel::OrrelLookAndFeel lookAndFeel;
+        orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
         juce::Component window;
         AboutWindow about;
     };

@@ -4,6 +4,7 @@
 #include <ScopedDataRoot.h>
 #include <TestSupport.h>
 #include <controls/ComboboxSubmenu.h>
+#include <controls/OrrelLookAndFeel.h>
 #include <core/Constants.h>
 #include <core/DriftwellAudioProcessor.h>
 #include <core/settings/ProductIdentity.h>

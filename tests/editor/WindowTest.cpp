@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 
 #include <OnScreenSupport.h>
+#include <controls/OrrelLookAndFeel.h>
 #include <controls/PaintingSupport.h>
 #include <core/settings/ProductIdentity.h>
 #include <editor/WindowLayout.h>

@@ -4,6 +4,7 @@
 #include <controls/OrrelLookAndFeel.h>
 #include <controls/PaintingSupport.h>
 #include <controls/RecordingOpener.h>
+#include <core/ProductLook.h>
 #include <notifications/NotificationWindow.h>
 #include <notifications/OrrelTopNotificationAmount.h>
 
@@ -60,7 +61,7 @@ namespace
 
         Entry& row (int index) { return *popup.getList().getEntry (index); }
 
-        orrel::OrrelLookAndFeel lookAndFeel;
+        orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
         juce::Component window;
         juce::TextButton button;
         orrel::NotificationWindow popup;
