@@ -32,6 +32,15 @@ namespace driftwell
 
     /** The maker's web site; the update notice links to its account page. */
     inline constexpr const char* websiteUrl = "https://www.velmora.audio";
+    /** The web site as the links menu names it. */
+    inline constexpr const char* websiteText = "www.velmora.audio";
+
+    /** The maker's pages on other services, opened from the links menu. */
+    inline constexpr const char* discordUrl = "https://discord.gg/velmora";
+    inline constexpr const char* instagramUrl = "https://www.instagram.com/velmora.audio";
+    inline constexpr const char* blueskyUrl = "https://bsky.app/profile/velmora.audio";
+    inline constexpr const char* facebookUrl = "https://www.facebook.com/velmora.audio";
+    inline constexpr const char* youtubeUrl = "https://www.youtube.com/@velmora.audio";
     inline constexpr const char* accountPagePath = "/account/?source=pni";
 
     /** The update notice that a feed announcing a newer version gives. */

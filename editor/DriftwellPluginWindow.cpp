@@ -50,6 +50,7 @@ namespace
 DriftwellPluginWindow::DriftwellPluginWindow (DriftwellAudioProcessor& p, DriftwellAudioProcessorEditor& e)
     : presetBox ([this]
                  { return settings.getPresetsFolder(); })
+    , presetFileActions (p, presetBox, settings)
     , processor (p)
     , editor (e)
 {
@@ -219,19 +220,8 @@ void DriftwellPluginWindow::setupControls()
     bypassButton.setImageScale (layout::bypassButton.imageScale);
     bypassButton.setTitle ("Bypass");
 
+    setUpTopBarActions();
     buildSocialMenu();
-}
-
-void DriftwellPluginWindow::buildSocialMenu()
-{
-    // Filled once; the items are the links menu's.
-    socialMenu.clear();
-}
-
-void DriftwellPluginWindow::buildOptionsMenu()
-{
-    // Rebuilt from the current settings before each showing.
-    optionsMenu.clear();
 }
 
 //==============================================================================

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AboutWindow.h"
+#include "PresetFileActions.h"
 #include "WaveformBox.h"
 #include "WindowLayout.h"
 
@@ -77,6 +78,47 @@ public:
     /** Attaches the OpenGL context to the editor, or detaches it. */
     void setOpenGLAttached (bool shouldAttach);
 
+    //==============================================================================
+    // What the top bar's buttons do.
+
+    /** Opens the save dialog for the current state. */
+    void savePresetAs() { presetFileActions.savePresetAs(); }
+
+    /** Asks whether to move the current preset to the trash. */
+    void confirmDeletePreset() { presetFileActions.confirmDeletePreset(); }
+
+    /** A random value for every knob, toggle and waveform selector that is not
+        locked against the randomiser, drawn from getRandom. */
+    void randomizeParameters();
+
+    /** Fills the notification list and opens it: the processor's records, or
+        one inert entry when there are none or notifications are off; then
+        the unread badge and flag are cleared, unless notifications are off. */
+    void showNotifications();
+
+    /** Rebuilds the options menu from the current values and shows it under
+        the Options button. */
+    void showOptionsMenu();
+
+    /** Shows the links menu under the logo. */
+    void showSocialMenu();
+
+    /** Fills the options menu from the current values and settings. */
+    void buildOptionsMenu();
+
+    /** Gives the editor the size of the scale at once and stores the scale. */
+    void setWindowScale (double scale);
+
+    /** Stores notifications as switched to the opposite of the value shown. */
+    void toggleNotifications (bool shownValue);
+
+    /** Flips and stores left-handed mouse operation and hands it to every knob
+        and toggle button. */
+    void toggleLeftHandedMouse();
+
+    /** Flips and stores OpenGL drawing and attaches or detaches the context. */
+    void toggleOpenGL();
+
     /** The refresh tick's timer. */
     static constexpr int refreshTimer = 0;
 
@@ -99,6 +141,13 @@ public:
     juce::OpenGLContext& getOpenGLContext() noexcept { return openGLContext; }
     orrel::NotificationWindow& getNotificationWindow() noexcept { return notificationWindow; }
     orrel::OrrelTopNotificationAmount& getNotificationBadge() noexcept { return notificationBadge; }
+    orrel::OrrelButton& getOptionsButton() noexcept { return optionsButton; }
+    const juce::PopupMenu& getOptionsMenu() const noexcept { return optionsMenu; }
+    const juce::PopupMenu& getSocialMenu() const noexcept { return socialMenu; }
+    PresetFileActions& getPresetFileActions() noexcept { return presetFileActions; }
+
+    /** The randomiser's source; randomly seeded with the window. */
+    juce::Random& getRandom() noexcept { return random; }
 
 private:
     void loadImages();
@@ -123,9 +172,10 @@ private:
     void pageButtonPressed (int page);
     void presetChosen();
 
-    /** Hooks of the top bar's menus: the options menu is rebuilt before each
-        showing, the links menu filled once. */
-    void buildOptionsMenu();
+    /** Gives each top-bar button its click action. */
+    void setUpTopBarActions();
+
+    /** Fills the links menu, once. */
     void buildSocialMenu();
 
     /** Gives one Rate knob the free-running or the tempo-synced face. */
@@ -178,7 +228,11 @@ private:
     std::array<WaveformBox, 2> waveformBoxes;
 
     int currentPage = -1;
+    juce::Random random;
     ProductIdentity settings;
+
+    /** Save and delete, with the save dialog; it goes before the controls it uses. */
+    PresetFileActions presetFileActions;
     juce::OpenGLContext openGLContext;
 
     /** The face each Rate knob shows: tempo-synced or free-running. */

@@ -18,7 +18,7 @@ namespace messageBoxes
             box->setLookAndFeel (&lookAndFeel);
             box->enterModalState (true, juce::ModalCallbackFunction::create (std::move (onClose)), true);
         }
-    } // namespace
+    }
 
     void showMessage (juce::LookAndFeel& lookAndFeel, juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message)
     {
@@ -51,4 +51,4 @@ namespace messageBoxes
                                                                                                                      { onClose (result == 1); }));
     }
 #endif
-} // namespace messageBoxes
+}

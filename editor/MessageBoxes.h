@@ -24,4 +24,4 @@ namespace messageBoxes
                        const juce::String& title,
                        const juce::String& message,
                        std::function<void (bool ok)> onClose);
-} // namespace messageBoxes
+}

@@ -33,4 +33,4 @@ namespace randomiser
             if (! waveform.selector->randomLocked)
                 waveform.parameter->setValueNotifyingHost (drawValue (random));
     }
-} // namespace randomiser
+}

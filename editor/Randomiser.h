@@ -33,4 +33,4 @@ namespace randomiser
                             const juce::Array<orrel::OrrelKnob*>& knobs,
                             const juce::Array<orrel::OrrelButton*>& toggleButtons,
                             const std::array<WaveformTarget, 2>& waveforms);
-} // namespace randomiser
+}

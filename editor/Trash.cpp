@@ -87,7 +87,7 @@ namespace
 
         return file.getFileNameWithoutExtension() + "." + juce::String (attempt) + file.getFileExtension();
     }
-} // namespace
+}
 
 bool moveFileToTrash (const juce::File& file)
 {

@@ -39,4 +39,20 @@ namespace windowTexts
     inline constexpr orrel::ScrambledText noNotificationsTitle { "No notifications" };
     inline constexpr orrel::ScrambledText noNotificationsText { "There is nothing new at the moment." };
     inline constexpr orrel::ScrambledText noNotificationsKind { "vl-hey" };
-} // namespace windowTexts
+
+    //==============================================================================
+    // The options menu's items and sub-menus, in their order.
+    inline constexpr orrel::ScrambledText limiterItem { "Output Limiter" };
+    inline constexpr orrel::ScrambledText windowSizeMenu { "Window Size" };
+    inline constexpr orrel::ScrambledText smallSizeItem { "Small (75%)" };
+    inline constexpr orrel::ScrambledText normalSizeItem { "Normal (100%)" };
+    inline constexpr orrel::ScrambledText largeSizeItem { "Large (125%)" };
+    inline constexpr orrel::ScrambledText stateMenu { "Plug-in State" };
+    inline constexpr orrel::ScrambledText copyStateItem { "Copy State" };
+    inline constexpr orrel::ScrambledText pasteStateItem { "Paste State" };
+    inline constexpr orrel::ScrambledText notificationsItem { "Show Notifications" };
+    inline constexpr orrel::ScrambledText leftHandedItem { "Left-Handed Mouse" };
+    inline constexpr orrel::ScrambledText openGLItem { "OpenGL Drawing" };
+    inline constexpr orrel::ScrambledText manualItem { "User Manual" };
+    inline constexpr orrel::ScrambledText aboutItem { "About" };
+}

@@ -1,5 +1,6 @@
 #include <controls/ScrambledText.h>
 #include <core/Constants.h>
+#include <editor/WindowTexts.h>
 #include <notifications/PluginNotifications.h>
 
 #include <gtest/gtest.h>
@@ -73,5 +74,18 @@ TEST (ScrambledText, TheAboutPanelTextsAreNotInTheShippedCodeAsPlainText)
     // notice), " (", the maker's name, the framework's and "Typeface" are in it
     // in plain anyway.
     for (const auto& text : { driftwell::aboutBuildTag.toString(), driftwell::aboutFirstCreditHeading.toString(), driftwell::aboutSecondCreditHeading.toString(), driftwell::aboutThirdCreditLine.toString() })
+        EXPECT_FALSE (code.contains (text)) << text;
+}
+
+TEST (ScrambledText, TheWindowTextsAreNotInTheShippedCodeAsPlainText)
+{
+    const ShippedCode code;
+    ASSERT_TRUE (code.wasLoaded());
+
+    // The texts that the code holds nowhere else; the button titles, the
+    // preset pattern and "About" are in it in plain anyway.
+    using namespace windowTexts;
+
+    for (const auto& text : { userPresetsSubPath.toString(), factoryPresetMarker.toString(), saveErrorTitle.toString(), overwriteQuestion.toString(), deleteQuestion.toString(), notificationsOffTitle.toString(), notificationsOffText.toString(), noNotificationsTitle.toString(), noNotificationsText.toString(), limiterItem.toString(), windowSizeMenu.toString(), smallSizeItem.toString(), normalSizeItem.toString(), largeSizeItem.toString(), stateMenu.toString(), copyStateItem.toString(), pasteStateItem.toString(), notificationsItem.toString(), leftHandedItem.toString(), openGLItem.toString(), manualItem.toString() })
         EXPECT_FALSE (code.contains (text)) << text;
 }

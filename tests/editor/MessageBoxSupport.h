@@ -26,4 +26,4 @@ namespace testing_support
         box.triggerButtonClick (buttonText);
         pumpMessages (50);
     }
-} // namespace testing_support
+}

@@ -1,3 +1,4 @@
+#include "FakeSaveDialog.h"
 #include "MessageBoxSupport.h"
 
 #include <OnScreenSupport.h>
@@ -135,30 +136,10 @@ namespace
         EXPECT_EQ (findMessageBox(), nullptr);
     }
 
-    // The dialog program on Linux is replaced by a script that notes where and
-    // how it was started and answers with a name without extension.
     TEST_F (PresetFileActionsTest, DialogProgramLeavesTheWorkingDirectoryAlone)
     {
-        const auto programs = root.folder.getChildFile ("programs");
-        const auto notes = root.folder.getChildFile ("dialog-notes.txt");
-        const auto answerFile = presets().getChildFile ("User/Picked");
-        programs.createDirectory();
-
-        const auto script = programs.getChildFile ("zenity");
-        script.replaceWithText ("#!/bin/sh\n"
-                                "pwd > '"
-                                    + notes.getFullPathName() + "'\n"
-                                                                "for argument in \"$@\"; do echo \"$argument\" >> '"
-                                    + notes.getFullPathName() + "'; done\n"
-                                                                "echo '"
-                                    + answerFile.getFullPathName() + "'\n",
-                                false,
-                                false,
-                                "\n");
-        ASSERT_TRUE (script.setExecutePermission (true));
-
-        const ScopedEnvironmentVariable path ("PATH", programs.getFullPathName() + ":" + juce::SystemStats::getEnvironmentVariable ("PATH", {}));
-        const ScopedEnvironmentVariable desktop ("KDE_FULL_SESSION", "");
+        const auto picked = presets().getChildFile ("User/Picked.vlp");
+        const FakeSaveDialog dialog (root.folder.getChildFile ("programs"), picked.withFileExtension ({}));
 
         const auto hostFolder = root.folder.getChildFile ("host");
         hostFolder.createDirectory();
@@ -169,22 +150,20 @@ namespace
         actions->savePresetAs();
         EXPECT_EQ (juce::File::getCurrentWorkingDirectory(), hostFolder);
 
-        for (int i = 0; i < 100 && ! presets().getChildFile ("User/Picked.vlp").existsAsFile(); ++i)
-            pumpMessages (50);
-
+        const auto saved = FakeSaveDialog::waitFor (picked);
         previous.setAsCurrentWorkingDirectory();
 
-        EXPECT_TRUE (presets().getChildFile ("User/Picked.vlp").existsAsFile());
-        EXPECT_EQ (processor->currentPresetPath.get(), presets().getChildFile ("User/Picked.vlp").getFullPathName());
+        EXPECT_TRUE (saved);
+        EXPECT_EQ (processor->currentPresetPath.get(), picked.getFullPathName());
 
-        juce::StringArray lines;
-        lines.addLines (notes.loadFileAsString());
-        EXPECT_EQ (lines[0], presets().getChildFile ("User").getFullPathName());
-        EXPECT_TRUE (lines.contains ("--save"));
-        EXPECT_TRUE (lines.contains ("--confirm-overwrite"));
-        EXPECT_TRUE (lines.contains ("--filename=Warm.vlp"));
-        EXPECT_TRUE (lines.contains ("--file-filter=*.vlp"));
-        EXPECT_TRUE (lines.contains ("--title=" + windowTexts::saveDialogTitle.toString()));
+        // It was started in the user's sub-folder, with the current preset's name.
+        const auto notes = dialog.notes();
+        EXPECT_EQ (notes[0], presets().getChildFile ("User").getFullPathName());
+
+        for (const auto& argument : { "--save", "--confirm-overwrite", "--filename=Warm.vlp", "--file-filter=*.vlp" })
+            EXPECT_TRUE (notes.contains (argument)) << argument;
+
+        EXPECT_TRUE (notes.contains ("--title=" + windowTexts::saveDialogTitle.toString()));
     }
 
     //==============================================================================
@@ -360,4 +339,4 @@ namespace
         pumpMessages (orrel::ComboboxSubmenu::deferredRebuildMs + 200);
         EXPECT_EQ (presetBox->getNextItemId(), 2);
     }
-} // namespace
+}

@@ -185,4 +185,4 @@ namespace
         EXPECT_TRUE (std::all_of (seen.begin(), seen.end(), [] (bool s)
                                   { return s; }));
     }
-} // namespace
+}

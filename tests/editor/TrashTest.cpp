@@ -178,5 +178,5 @@ namespace
         EXPECT_EQ (trashRoot.getChildFile ("Trash/files/Bright.vlp").loadFileAsString(), "the state");
         EXPECT_TRUE (trashRoot.getChildFile ("Trash/info/Bright.vlp.trashinfo").existsAsFile());
     }
-} // namespace
+}
 #endif

@@ -1,0 +1,167 @@
+// The options menu under the Options button and the links menu under the
+// logo: their items, ticks and actions.
+
+#include "DriftwellPluginWindow.h"
+
+#include "DriftwellAudioProcessorEditor.h"
+#include "ProductLogo.h"
+#include "WindowTexts.h"
+
+#include <controls/ExternalOpener.h>
+#include <core/Constants.h>
+#include <core/DriftwellAudioProcessor.h>
+
+#include <Driftwell2Resources.h>
+
+namespace
+{
+    /** The links menu draws its black pictures in this dark grey. */
+    const juce::Colour linkIconColour { 0xff202020 };
+
+    constexpr int linksItemHeight = 24;
+
+    std::unique_ptr<juce::Drawable> makeLinkIcon (const char* svg, int size)
+    {
+        auto icon = juce::Drawable::createFromImageData (svg, (size_t) size);
+
+        if (icon != nullptr)
+            icon->replaceColour (juce::Colours::black, linkIconColour);
+
+        return icon;
+    }
+
+    juce::PopupMenu::Item linkItem (const juce::String& text, std::unique_ptr<juce::Drawable> icon, const char* address)
+    {
+        juce::PopupMenu::Item item (text);
+        item.setImage (std::move (icon));
+        item.setAction ([address]
+                        { orrel::getExternalOpener().openLink (juce::URL (address)); });
+        return item;
+    }
+}
+
+//==============================================================================
+void DriftwellPluginWindow::buildOptionsMenu()
+{
+    optionsMenu.clear();
+
+    optionsMenu.addItem (windowTexts::limiterItem.toString(), true, processor.limiterEnabled.load(), [this]
+                         { processor.limiterEnabled.store (! processor.limiterEnabled.load()); });
+    optionsMenu.addSeparator();
+
+    // The ranges meet without overlapping, so at most one size is ticked.
+    const auto scale = processor.windowScale.load();
+    juce::PopupMenu windowSizeMenu;
+    windowSizeMenu.addItem (windowTexts::smallSizeItem.toString(), true, scale >= 0.5 && scale < 0.99, [this]
+                            { setWindowScale (0.75); });
+    windowSizeMenu.addItem (windowTexts::normalSizeItem.toString(), true, scale >= 0.99 && scale <= 1.01, [this]
+                            { setWindowScale (1.0); });
+    windowSizeMenu.addItem (windowTexts::largeSizeItem.toString(), true, scale > 1.01 && scale <= 2.0, [this]
+                            { setWindowScale (1.25); });
+    optionsMenu.addSubMenu (windowTexts::windowSizeMenu.toString(), windowSizeMenu);
+
+    juce::PopupMenu stateMenu;
+    stateMenu.addItem (windowTexts::copyStateItem.toString(), [this]
+                       { processor.copyStateToClipboard(); });
+    stateMenu.addItem (windowTexts::pasteStateItem.toString(), [this]
+                       { processor.pasteStateFromClipboard(); });
+    optionsMenu.addSubMenu (windowTexts::stateMenu.toString(), stateMenu);
+    optionsMenu.addSeparator();
+
+    // Another instance may have changed the settings since this one read them.
+    settings.loadGlobalSettings();
+    const auto notificationsOn = settings.getGlobalBool ("VL-pn1", true);
+    optionsMenu.addItem (windowTexts::notificationsItem.toString(), true, notificationsOn, [this, notificationsOn]
+                         { toggleNotifications (notificationsOn); });
+
+    optionsMenu.addItem (windowTexts::leftHandedItem.toString(), true, processor.leftHandedMouse.load(), [this]
+                         { toggleLeftHandedMouse(); });
+
+    processor.accelerateGui.store (settings.getGlobalBool ("VL-AccelerateGUI", false));
+    optionsMenu.addItem (windowTexts::openGLItem.toString(), true, processor.accelerateGui.load(), [this]
+                         { toggleOpenGL(); });
+    optionsMenu.addSeparator();
+
+    optionsMenu.addItem (windowTexts::manualItem.toString(), []
+                         { orrel::getExternalOpener().openLink (juce::URL (driftwell::manualUrl)); });
+    optionsMenu.addItem (windowTexts::aboutItem.toString(), [this]
+                         { aboutWindow.show(); });
+}
+
+void DriftwellPluginWindow::showOptionsMenu()
+{
+    buildOptionsMenu();
+
+    // A menu still open when the window goes is dismissed without an action.
+    optionsMenu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&optionsButton).withDeletionCheck (*this));
+}
+
+void DriftwellPluginWindow::setWindowScale (double scale)
+{
+    processor.windowScale.store (scale);
+
+    // The editor's resize handling takes the scale from the new width.
+    editor.setBounds (editor.getX(), editor.getY(), (int) (scale * layout::width), (int) (scale * layout::height));
+    processor.saveWindowSize();
+}
+
+void DriftwellPluginWindow::toggleNotifications (bool shownValue)
+{
+    // The negation of what the menu showed, not of what the file now says.
+    settings.loadGlobalSettings();
+    settings.setGlobalBool ("VL-pn1", ! shownValue);
+    settings.saveGlobalSettings();
+}
+
+void DriftwellPluginWindow::toggleLeftHandedMouse()
+{
+    settings.loadGlobalSettings();
+    const auto leftHanded = ! processor.leftHandedMouse.load();
+    processor.leftHandedMouse.store (leftHanded);
+    settings.setGlobalBool ("VL-LHMouse", leftHanded);
+    settings.saveGlobalSettings();
+
+    for (auto* knob : knobs)
+        knob->leftHandedMouse = leftHanded;
+
+    for (auto* button : toggleButtons)
+        button->leftHandedMouse = leftHanded;
+}
+
+void DriftwellPluginWindow::toggleOpenGL()
+{
+    const auto accelerate = ! processor.accelerateGui.load();
+    processor.accelerateGui.store (accelerate);
+    settings.loadGlobalSettings();
+    settings.setGlobalBool ("VL-AccelerateGUI", accelerate);
+    settings.saveGlobalSettings();
+    setOpenGLAttached (accelerate);
+}
+
+//==============================================================================
+void DriftwellPluginWindow::buildSocialMenu()
+{
+    using namespace DriftwellResources;
+
+    auto website = linkItem (driftwell::websiteText, makeProductLogo (linkIconColour), driftwell::websiteUrl);
+    auto discord = linkItem ("Join our Discord server", makeLinkIcon (link_discord_svg, link_discord_svgSize), driftwell::discordUrl);
+    auto instagram = linkItem ("Follow us on Instagram", makeLinkIcon (link_instagram_svg, link_instagram_svgSize), driftwell::instagramUrl);
+    auto bluesky = linkItem ("Follow us on Bluesky", makeLinkIcon (link_bluesky_svg, link_bluesky_svgSize), driftwell::blueskyUrl);
+    auto facebook = linkItem ("Follow us on Facebook", makeLinkIcon (link_facebook_svg, link_facebook_svgSize), driftwell::facebookUrl);
+    auto youtube = linkItem ("Watch us on Youtube", makeLinkIcon (link_youtube_svg, link_youtube_svgSize), driftwell::youtubeUrl);
+
+    socialMenu.clear();
+    socialMenu.addItem (std::move (website));
+    socialMenu.addSeparator();
+
+    for (auto* item : { &discord, &instagram, &bluesky, &facebook, &youtube })
+        socialMenu.addItem (std::move (*item));
+}
+
+void DriftwellPluginWindow::showSocialMenu()
+{
+    socialMenu.showMenuAsync (juce::PopupMenu::Options()
+                                  .withTargetComponent (&logoButton)
+                                  .withStandardItemHeight (linksItemHeight)
+                                  .withDeletionCheck (*this));
+}
