@@ -29,8 +29,6 @@
 #include <iterator>
 #include <thread>
 
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
-
 namespace
 {
     constexpr double sampleRate = 48000.0;
@@ -270,9 +268,11 @@ int main (int argc, char** argv)
 
     if (arguments.contains ("--leak"))
     {
+        // Nothing keeps the block's address, so the check finds it lost.
         static void* volatile lost;
         lost = std::malloc (48);
         lost = nullptr;
+        (void) lost;
     }
 
     return result;
