@@ -71,14 +71,9 @@ bool DriftwellAudioProcessor::isSideSynced (int side) const noexcept
 
 void DriftwellAudioProcessor::resetSyncedSides() noexcept
 {
-    if (isSideSynced (0))
-    {
-        linkedEngine.resetLfoPhase (PhaserEngine::bothChannels);
-        dualEngine.resetLfoPhase (0);
-    }
-
-    if (isSideSynced (1))
-        dualEngine.resetLfoPhase (1);
+    for (int side = 0; side < 2; ++side)
+        if (isSideSynced (side))
+            forEachTarget (side, [] (PhaserEngine& engine, int channel) { engine.resetLfoPhase (channel); });
 }
 
 void DriftwellAudioProcessor::updateTransport (int numSamples)
@@ -101,7 +96,7 @@ void DriftwellAudioProcessor::updateTransport (int numSamples)
 
         if (needsResync.exchange (false, relaxed))
         {
-            if (syncStartPpq < -4242.0)
+            if (isUnset (syncStartPpq))
                 syncStartPpq = std::trunc (currentPpq) + 1.0;
 
             const double samplesPerQuarter = 60.0 / transportInfo.bpm * sampleRate;
@@ -121,21 +116,12 @@ void DriftwellAudioProcessor::updateTransport (int numSamples)
             continue;
 
         const float multiplier = TempoDivision::getMultiplier (rateValue[side].load (relaxed));
-
-        if (side == 0)
-        {
-            linkedEngine.setTempoSync (PhaserEngine::bothChannels, bpm, multiplier);
-            dualEngine.setTempoSync (0, bpm, multiplier);
-        }
-        else
-        {
-            dualEngine.setTempoSync (1, bpm, multiplier);
-        }
+        forEachTarget (side, [&] (PhaserEngine& engine, int channel) { engine.setTempoSync (channel, bpm, multiplier); });
     }
 
     // A jump is the position going back, or landing more than half a quarter note
     // beyond where the previous block should have ended (whatever its length).
-    if (lastPpq > 0.0 && ! transportInfo.isLooping
+    if (! isUnset (lastPpq) && lastPpq > 0.0 && ! transportInfo.isLooping
         && (lastPpq > currentPpq || currentPpq - expectedPpq > 0.5))
         resetSyncedSides();
 
@@ -166,7 +152,7 @@ void DriftwellAudioProcessor::updateTransport (int numSamples)
     if (! playing)
     {
         syncStartPpq = transportInfo.ppqPosition;
-        lastPpq = unsetPpq;
+        lastPpq = unsetValue<double>;
         wasStopped = true;
     }
 }

@@ -116,13 +116,8 @@ void DriftwellAudioProcessor::prepareToPlay (double newSampleRate, int maximumBl
     dryGain.reset (rampLength);
     wetGain.reset (rampLength);
 
-    // The intermediate value makes the second call a change for the engines'
-    // change checks, so each free-running side's rate reaches its LFOs again.
-    const float rates[] { rateParam[0]->getValue(), rateParam[1]->getValue() };
-    rateParam[0]->setValue (0.123456f);
-    rateParam[1]->setValue (0.123456f);
-    rateParam[0]->setValue (rates[0]);
-    rateParam[1]->setValue (rates[1]);
+    for (auto* rate : rateParam)
+        rate->applyRateAgain();
 
     wetParam->setValue (wetParam->getValue());
     dryParam->setValue (dryParam->getValue());

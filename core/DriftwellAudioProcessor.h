@@ -6,6 +6,7 @@
 
 #include <core/dsp/ParameterRamp.h>
 #include <core/dsp/PhaserEngine.h>
+#include <core/dsp/Unset.h>
 #include <core/settings/ProductIdentity.h>
 
 #include <atomic>
@@ -74,6 +75,24 @@ public:
 
     static constexpr int linkedPage = 2;
 
+    /** Calls fn (engine, channel) for each engine channel that one side's
+        settings drive: the left side (0) both channels of the linked engine
+        and channel 0 of the dual engine, the right side (1) channel 1 of the
+        dual engine. Invert Phase alone deviates from it (FloatParameter). */
+    template <typename Function>
+    void forEachTarget (int side, Function&& fn)
+    {
+        if (side == 0)
+        {
+            fn (linkedEngine, PhaserEngine::bothChannels);
+            fn (dualEngine, 0);
+        }
+        else
+        {
+            fn (dualEngine, 1);
+        }
+    }
+
     FloatParameter* rateParam[2] {};
     FloatParameter* depthParam[2] {};
     FloatParameter* phaseParam[2] {};
@@ -93,9 +112,9 @@ public:
     PhaserEngine linkedEngine;
     PhaserEngine dualEngine;
     juce::AudioPlayHead::CurrentPositionInfo transportInfo;
-    double syncStartPpq = unsetPpq;
-    double lastPpq = unsetPpq;
-    double expectedPpq = unsetPpq;
+    double syncStartPpq = unsetValue<double>;
+    double lastPpq = unsetValue<double>;
+    double expectedPpq = unsetValue<double>;
     std::atomic<bool> needsResync { true }, pendingRetrigger { true };
     double samplesToRetrigger = 0.0;
     double currentPpq = 0.0;
@@ -107,8 +126,6 @@ public:
     ProductIdentity settings;
 
 private:
-    static constexpr double unsetPpq = -424242.0;
-
     void createParameters();
     bool isStateDocument (const juce::XmlElement* xml) const;
     void updateTransport (int numSamples);

@@ -73,26 +73,12 @@ void FloatParameter::setValue (float newValue)
 
     auto& p = *owner;
     const int side = getSide();
-
-    // A left parameter drives both channels of the linked engine and channel 0 of
-    // the dual engine; a right one drives channel 1 of the dual engine only.
-    auto forTargets = [&] (auto&& apply)
-    {
-        if (side == 0)
-        {
-            apply (p.linkedEngine, PhaserEngine::bothChannels);
-            apply (p.dualEngine, 0);
-        }
-        else
-        {
-            apply (p.dualEngine, 1);
-        }
-    };
+    const auto forTargets = [&] (auto&& apply) { p.forEachTarget (side, apply); };
 
     switch (getBaseIndex())
     {
         case rateL:
-            applyRate (v);
+            applyRate (v, false);
             break;
 
         case depthL:
@@ -162,7 +148,13 @@ void FloatParameter::setValue (float newValue)
     }
 }
 
-void FloatParameter::applyRate (float v)
+void FloatParameter::applyRateAgain()
+{
+    jassert (getBaseIndex() == rateL);
+    applyRate (getValue(), true);
+}
+
+void FloatParameter::applyRate (float v, bool evenIfUnchanged)
 {
     auto& p = *owner;
     const int side = getSide();
@@ -172,15 +164,13 @@ void FloatParameter::applyRate (float v)
     {
         const float hz = toHz (v);
 
-        if (side == 0)
-        {
-            p.linkedEngine.setRate (PhaserEngine::bothChannels, hz);
-            p.dualEngine.setRate (0, hz);
-        }
-        else
-        {
-            p.dualEngine.setRate (1, hz);
-        }
+        p.forEachTarget (side, [&] (PhaserEngine& engine, int channel)
+                         {
+                             if (evenIfUnchanged)
+                                 engine.forgetRate (channel);
+
+                             engine.setRate (channel, hz);
+                         });
     }
 
     p.needsResync.store (true, relaxed);

@@ -62,6 +62,11 @@ public:
     };
     static const Waveform& getWaveform (float normalisedValue) noexcept;
 
+    /** Rate parameters only: gives the engines the current value again, past
+        their change checks, as a new value would reach them (the LFOs of a
+        free-running side get its rate; the transport resynchronises). */
+    void applyRateAgain();
+
     /** The dry or wet gain of a normalised value: 0 at 0, 1 at 0.72, 2 at 1. */
     static float toGain (float normalisedValue) noexcept;
 
@@ -69,7 +74,7 @@ private:
     int getBaseIndex() const noexcept { return index < dry ? index % parametersPerSide : index; }
     int getSide() const noexcept { return index < dry ? index / parametersPerSide : 0; }
 
-    void applyRate (float v);
+    void applyRate (float v, bool evenIfUnchanged);
     void applySync (float v);
     juce::String getRateText (float v) const;
     juce::String getGainText() const;

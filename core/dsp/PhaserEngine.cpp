@@ -3,7 +3,6 @@
 #include "SoftClip.h"
 
 #include <cmath>
-#include <limits>
 
 namespace
 {
@@ -35,16 +34,21 @@ void PhaserEngine::setTempoSync (int channel, float bpm, float multiplier) noexc
             syncMultiplier[c].store (multiplier, relaxed);
             // The tempo now decides the rate, so the next free rate must apply even
             // when it equals the last one given.
-            rateHz[c].store (std::numeric_limits<float>::quiet_NaN(), relaxed);
+            rateHz[c].store (unsetValue<float>, relaxed);
             lfo[c].setTempoSync (bpm, multiplier);
         }
     });
 }
 
+void PhaserEngine::forgetRate (int channel) noexcept
+{
+    forChannels (channel, [&] (int c) { rateHz[c].store (unsetValue<float>, relaxed); });
+}
+
 void PhaserEngine::forgetTempoSync (int channel) noexcept
 {
-    syncBpm[channel].store (123.12f, relaxed);
-    syncMultiplier[channel].store (1.234f, relaxed);
+    syncBpm[channel].store (unsetValue<float>, relaxed);
+    syncMultiplier[channel].store (unsetValue<float>, relaxed);
 }
 
 void PhaserEngine::setPhase (int channel, float phaseValue) noexcept

@@ -3,12 +3,12 @@
 #include "AllPassStage.h"
 #include "LinearRamp.h"
 #include "ParameterRamp.h"
+#include "Unset.h"
 #include "WavetableLfo.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <atomic>
-#include <limits>
 
 /** One complete stereo phaser: per channel a chain of 1 to 32 first-order
     all-pass stages swept by the channel's LFO, feedback from the chain's output
@@ -29,6 +29,10 @@ public:
     PhaserEngine() = default;
 
     void setRate (int channel, float hz) noexcept;
+
+    /** Forgets the free-running rate last given, so that the next setRate
+        reaches the LFO even with the same rate. */
+    void forgetRate (int channel) noexcept;
     void setTempoSync (int channel, float bpm, float multiplier) noexcept;
     void setPhase (int channel, float phaseValue) noexcept;
     void setShape (int channel, int code) noexcept;
@@ -71,10 +75,10 @@ private:
     std::atomic<int> stages[numChannels] { { 16 }, { 16 } };
     std::atomic<float> phase[numChannels] { { 0.0f }, { 0.0f } };
     std::atomic<float> shape[numChannels] { { 0.0f }, { 0.0f } };
-    std::atomic<float> rateHz[numChannels] { { std::numeric_limits<float>::quiet_NaN() }, { std::numeric_limits<float>::quiet_NaN() } };
+    std::atomic<float> rateHz[numChannels] { { unsetValue<float> }, { unsetValue<float> } };
     std::atomic<bool> invert[numChannels] { { false }, { false } };
-    std::atomic<float> syncBpm[numChannels] { { 123.12f }, { 123.12f } };
-    std::atomic<float> syncMultiplier[numChannels] { { 1.234f }, { 1.234f } };
+    std::atomic<float> syncBpm[numChannels] { { unsetValue<float> }, { unsetValue<float> } };
+    std::atomic<float> syncMultiplier[numChannels] { { unsetValue<float> }, { unsetValue<float> } };
     ParameterRamp feedbackRamp[numChannels];
     LinearRamp lfoRamp[numChannels];
     ParameterRamp depthRamp[numChannels];

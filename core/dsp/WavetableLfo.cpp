@@ -1,7 +1,6 @@
 #include "WavetableLfo.h"
 
 #include <cmath>
-#include <limits>
 
 namespace
 {
@@ -60,7 +59,7 @@ void WavetableLfo::setRate (float hz) noexcept
 {
     // A free-running rate replaces whatever tempo was applied, so the same tempo
     // and multiplier must apply again when sync comes back.
-    syncBpm.store (std::numeric_limits<float>::quiet_NaN(), relaxed);
+    syncBpm.store (unsetValue<float>, relaxed);
     applyRate (hz);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinearRamp.h"
+#include "Unset.h"
 
 #include <juce_core/juce_core.h>
 
@@ -79,8 +80,8 @@ private:
     double smoothState = 0.0;
     LinearRamp crossfade;
     float tables[numTables][tableSize + 1];
-    std::atomic<float> syncBpm { 120.123f };
-    std::atomic<float> syncMultiplier { 1.0f };
+    std::atomic<float> syncBpm { unsetValue<float> };
+    std::atomic<float> syncMultiplier { unsetValue<float> };
     juce::Random random;
 
     JUCE_DECLARE_NON_COPYABLE (WavetableLfo)

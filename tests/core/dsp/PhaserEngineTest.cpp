@@ -214,6 +214,11 @@ TEST (PhaserEngine, TempoSyncAndFreeRateHandOver)
     engine.setTempoSync (0, 120.0f, 4.0f);
     EXPECT_FLOAT_EQ (engine.getLfo (0).getRate(), 2.0f);
     EXPECT_FLOAT_EQ (engine.getLfo (1).getRate(), 1.0f);
+
+    // After a restart every tempo applies again, whatever its value.
+    engine.resetLfoPhase (0);
+    engine.setTempoSync (0, 123.12f, 1.234f);
+    EXPECT_FLOAT_EQ (engine.getLfo (0).getRate(), 123.12f / 240.0f * 1.234f);
 }
 
 TEST (PhaserEngine, PrepareKeepsLfoPhaseAndClearsStages)

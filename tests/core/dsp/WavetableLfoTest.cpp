@@ -37,6 +37,11 @@ TEST (WavetableLfo, RateIncrementAndWrap)
 
 TEST (WavetableLfo, TempoSyncChangeChecks)
 {
+    // No tempo counts as given before the first: any pair applies.
+    WavetableLfo fresh;
+    fresh.setTempoSync (120.123f, 1.0f);
+    EXPECT_FLOAT_EQ (fresh.getRate(), 120.123f / 240.0f);
+
     WavetableLfo lfo;
     lfo.setTempoSync (120.0f, 4.0f);
     EXPECT_FLOAT_EQ (lfo.getRate(), 2.0f);
