@@ -98,10 +98,16 @@ void DriftwellAudioProcessor::createParameters()
 
 void DriftwellAudioProcessor::prepareToPlay (double newSampleRate, int maximumBlockSize)
 {
-    const bool validRate = newSampleRate > 0.0; // also false for not-a-number
+    // Ramp lengths are whole numbers of samples made from the rate, and the
+    // LFOs step by a fraction of it: a rate that is not finite, below 1 Hz or
+    // above 10 MHz would overflow those conversions. Such a rate is refused and
+    // the last good one (44100 before any) stays.
+    const bool validRate = std::isfinite (newSampleRate) && newSampleRate >= minimumSampleRate && newSampleRate <= maximumSampleRate;
     const bool validBlock = maximumBlockSize > 0;
 
-    sampleRate = validRate ? newSampleRate : defaultSampleRate;
+    if (validRate)
+        sampleRate = newSampleRate;
+
     blockSize = validBlock ? maximumBlockSize : defaultBlockSize;
     workBuffer.setSize (2, blockSize, false, false, true);
     dryBuffer.setSize (2, blockSize, false, false, true);

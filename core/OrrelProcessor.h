@@ -37,6 +37,8 @@ public:
     void changeProgramName (int, const juce::String&) override {}
 
     static constexpr double defaultSampleRate = 44100.0;
+    static constexpr double minimumSampleRate = 1.0;
+    static constexpr double maximumSampleRate = 1.0e7;
     static constexpr int defaultBlockSize = 256;
 
     std::atomic<bool> bypassed { false };

@@ -1,6 +1,7 @@
 #include "WavetableLfo.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -48,7 +49,7 @@ WavetableLfo::WavetableLfo()
 void WavetableLfo::setSampleRate (double newSampleRate)
 {
     sampleRate.store (newSampleRate, relaxed);
-    increment.store (getRate() / (float) newSampleRate * (float) tableSize, relaxed);
+    increment.store (incrementFor (getRate()), relaxed);
     blockIncrement = increment.load (relaxed);
     crossfade.reset ((int) std::floor (newSampleRate * 0.01));
     smoothA = std::exp (100.0 / newSampleRate * -6.283185307179586);
@@ -71,7 +72,20 @@ void WavetableLfo::applyRate (float hz) noexcept
     // Below the floor, and anything that is not a finite number, runs at 0.01 Hz.
     const float newRate = (std::isfinite (hz) && hz > minimumRate) ? hz : minimumRate;
     rate.store (newRate, relaxed);
-    increment.store (newRate / (float) sampleRate.load (relaxed) * (float) tableSize, relaxed);
+    increment.store (incrementFor (newRate), relaxed);
+}
+
+float WavetableLfo::incrementFor (float hz) const noexcept
+{
+    // An infinite step would make the phase infinite and then not a number,
+    // which indexes the tables out of range; the largest finite step keeps the
+    // phase finite, and its reduction below the table length keeps the index in range.
+    const float steps = hz / (float) sampleRate.load (relaxed) * (float) tableSize;
+
+    if (std::isfinite (steps))
+        return steps;
+
+    return steps > 0.0f ? std::numeric_limits<float>::max() : 0.0f;
 }
 
 void WavetableLfo::setTempoSync (float bpm, float multiplier) noexcept

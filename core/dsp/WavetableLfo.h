@@ -63,6 +63,8 @@ private:
     };
 
     void applyRate (float hz) noexcept;
+    /** Table steps per sample at a rate, always a finite number. */
+    float incrementFor (float hz) const noexcept;
     float drawRandomValue() noexcept;
     void fillRandomTable() noexcept;
 

@@ -89,6 +89,10 @@ TEST (DriftwellAudioProcessor, PrepareToPlay)
         { 0.0, 512, 44100.0, 512, false },
         { 48000.0, 0, 48000.0, 256, false },
         { std::numeric_limits<double>::quiet_NaN(), 64, 44100.0, 64, false },
+        { -1.0, 64, 44100.0, 64, false },
+        { 1.0e-300, 64, 44100.0, 64, false },
+        { std::numeric_limits<double>::infinity(), 64, 44100.0, 64, false },
+        { 1.0e12, 64, 44100.0, 64, false },
     };
 
     for (const auto& c : cases)
@@ -122,6 +126,25 @@ TEST (DriftwellAudioProcessor, PrepareToPlay)
         const double engineRate = c.prepared ? c.expectedRate : 44100.0;
         EXPECT_NEAR (lfo.getPhase() - before, 100.0 * lfo.getRate() / engineRate * 1024.0, 1e-4) << c.rate;
     }
+}
+
+TEST (DriftwellAudioProcessor, ARefusedRateKeepsTheLastGoodPreparation)
+{
+    DriftwellAudioProcessor p;
+    p.prepareToPlay (48000.0, 480);
+    p.prepareToPlay (1.0e12, 480);
+
+    EXPECT_EQ (p.sampleRate, 48000.0);
+    EXPECT_EQ (p.dryGain.getRamp().length, 480);
+
+    // The engines go on at the good rate, and stay in range.
+    juce::AudioBuffer<float> buffer (2, 480);
+    buffer.clear();
+    buffer.setSample (0, 0, 1.0f);
+    juce::MidiBuffer midi;
+    p.processBlock (buffer, midi);
+    EXPECT_TRUE (std::isfinite (p.linkedEngine.getLfo (0).getPhase()));
+    EXPECT_TRUE (std::isfinite (buffer.getSample (0, 1)));
 }
 
 TEST (SharedData, OneRecordWhileAnyProcessorLives)

@@ -35,6 +35,45 @@ TEST (WavetableLfo, RateIncrementAndWrap)
     }
 }
 
+TEST (WavetableLfo, ThePhaseStaysFiniteAtAnyRateAndTempo)
+{
+    // At the lowest sample rate a prepared processor allows, the largest rates
+    // and tempos would make an infinite step.
+    struct Case
+    {
+        double sampleRate;
+        float hz, bpm;
+    };
+
+    constexpr float huge = std::numeric_limits<float>::max();
+    const Case cases[] {
+        { 1.0, huge, 0.0f },
+        { 1.0, 0.0f, huge },
+        { 1.0, 0.0f, std::numeric_limits<float>::infinity() },
+        { 44100.0, huge, 0.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        WavetableLfo lfo;
+        lfo.setSampleRate (c.sampleRate);
+
+        if (c.bpm > 0.0f)
+            lfo.setTempoSync (c.bpm, 16.0f);
+        else
+            lfo.setRate (c.hz);
+
+        lfo.startBlock();
+
+        for (int i = 0; i < 4; ++i)
+        {
+            const float out = lfo.tick (WavetableLfo::sineCode);
+            ASSERT_TRUE (std::isfinite (lfo.getPhase())) << c.sampleRate << " Hz, tick " << i;
+            EXPECT_TRUE (out >= 0.0f && out <= 1.0f) << c.sampleRate << " Hz, tick " << i;
+        }
+    }
+}
+
 TEST (WavetableLfo, TempoSyncChangeChecks)
 {
     // No tempo counts as given before the first: any pair applies.
