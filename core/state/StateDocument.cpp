@@ -142,6 +142,7 @@ void DriftwellAudioProcessor::loadPresetFile (const juce::File& file)
 juce::String DriftwellAudioProcessor::savePresetFile (const juce::File& file)
 {
     const auto xml = createStateXml();
+    const bool existedBefore = file.exists();
 
     // Makes the missing parent folders; a failure shows in the write below.
     file.create();
@@ -150,6 +151,10 @@ juce::String DriftwellAudioProcessor::savePresetFile (const juce::File& file)
     // preset is not taken for a success.
     if (xml->writeTo (file) && PresetRecognition::fileHasMarker (file, driftwell::presetSavedMarker))
         return {};
+
+    // The earlier preset stays as it was; a file that this save made goes again.
+    if (! existedBefore)
+        file.deleteFile();
 
     return driftwell::presetSaveErrorText;
 }

@@ -460,9 +460,17 @@ namespace
         const auto earlier = folder.getChildFile (juce::String::repeatedString ("n", 251) + ".vlp");
         ASSERT_EQ (processor->savePresetFile (shortName), "");
         ASSERT_TRUE (shortName.moveFileTo (earlier));
+        const auto earlierContent = earlier.loadFileAsString();
+        processor->depthParam[0]->setValue (0.125f);
 
         EXPECT_EQ (processor->savePresetFile (earlier), driftwell::presetSaveErrorText);
         EXPECT_TRUE (earlier.existsAsFile());
+        EXPECT_EQ (earlier.loadFileAsString(), earlierContent);
+
+        // A failed save leaves nothing behind where there was no file before.
+        const auto fresh = folder.getChildFile (juce::String::repeatedString ("f", 251) + ".vlp");
+        EXPECT_EQ (processor->savePresetFile (fresh), driftwell::presetSaveErrorText);
+        EXPECT_FALSE (fresh.exists());
 
         const auto blockingFile = folder.getChildFile ("not a folder");
         blockingFile.replaceWithText ("x");
