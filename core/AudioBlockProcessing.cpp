@@ -1,9 +1,8 @@
 #include "DriftwellAudioProcessor.h"
 
-#include <core/dsp/SoftClip.h>
 #include "TempoDivision.h"
 
-#include <cmath>
+#include <core/dsp/SoftClip.h>
 
 namespace
 {
@@ -82,32 +81,6 @@ void DriftwellAudioProcessor::updateTransport (int numSamples)
         if (const auto position = host->getPosition())
             transportInfo = toPositionInfo (*position);
 
-    currentPpq = transportInfo.ppqPosition;
-    const bool playing = transportInfo.isPlaying || transportInfo.isRecording;
-
-    if (playing)
-    {
-        if (wasStopped)
-        {
-            needsResync.store (true, relaxed);
-            pendingRetrigger.store (true, relaxed);
-            wasStopped = false;
-        }
-
-        if (needsResync.exchange (false, relaxed))
-        {
-            if (isUnset (syncStartPpq))
-                syncStartPpq = std::trunc (currentPpq) + 1.0;
-
-            const double samplesPerQuarter = 60.0 / transportInfo.bpm * sampleRate;
-            const double reference = transportInfo.isLooping ? transportInfo.ppqLoopStart : syncStartPpq;
-            samplesToRetrigger = (currentPpq - reference) * samplesPerQuarter;
-
-            if (samplesToRetrigger < -10000.0)
-                samplesToRetrigger = 0.0;
-        }
-    }
-
     const auto bpm = (float) transportInfo.bpm;
 
     for (int side = 0; side < 2; ++side)
@@ -119,42 +92,8 @@ void DriftwellAudioProcessor::updateTransport (int numSamples)
         forEachTarget (side, [&] (PhaserEngine& engine, int channel) { engine.setTempoSync (channel, bpm, multiplier); });
     }
 
-    // A jump is the position going back, or landing more than half a quarter note
-    // beyond where the previous block should have ended (whatever its length).
-    if (! isUnset (lastPpq) && lastPpq > 0.0 && ! transportInfo.isLooping
-        && (lastPpq > currentPpq || currentPpq - expectedPpq > 0.5))
+    if (transport.advance (transportInfo, numSamples, sampleRate))
         resetSyncedSides();
-
-    lastPpq = transportInfo.ppqPosition;
-    expectedPpq = lastPpq + (double) numSamples * transportInfo.bpm / (60.0 * sampleRate);
-
-    if (pendingRetrigger.load (relaxed))
-    {
-        if (samplesToRetrigger - numSamples > 0.0)
-        {
-            samplesToRetrigger -= numSamples;
-        }
-        else
-        {
-            if (numSamples >= 1)
-            {
-                // Counting down one sample at a time ends at the first value <= 0.
-                if (samplesToRetrigger > 0.0)
-                    samplesToRetrigger -= std::ceil (samplesToRetrigger);
-
-                resetSyncedSides();
-            }
-
-            pendingRetrigger.store (false, relaxed);
-        }
-    }
-
-    if (! playing)
-    {
-        syncStartPpq = transportInfo.ppqPosition;
-        lastPpq = unsetValue<double>;
-        wasStopped = true;
-    }
 }
 
 void DriftwellAudioProcessor::routeAudio (juce::AudioBuffer<float>& buffer, int numSamples, int ins, int outs) noexcept

@@ -3,10 +3,10 @@
 #include "FloatParameter.h"
 #include "OrrelProcessor.h"
 #include "SharedData.h"
+#include "TransportSync.h"
 
 #include <core/dsp/ParameterRamp.h>
 #include <core/dsp/PhaserEngine.h>
-#include <core/dsp/Unset.h>
 #include <core/settings/ProductIdentity.h>
 
 #include <atomic>
@@ -22,7 +22,16 @@ namespace orrel
     the 19 parameters, the two phaser engines (linked, where the left settings
     drive both channels, and dual), the output ramps, the transport state for
     tempo sync, the settings store, the look-and-feel and the notification
-    service. The editor window reads and writes the public members directly.
+    service.
+
+    The public members are the ones that the editor window reads and writes by
+    name: the parameters, the engines (whose LFOs a page change restarts), the
+    page, the shape and waveform the display and selectors show, the limiter
+    switch, the settings, the look-and-feel, the notification service and the
+    shared artwork (the lock lists, the preset path and the window options are
+    the base's). What only the audio road owns (the output ramps, the transport
+    state, the rates that tempo sync reads) is private; the parameters, which
+    push their values into it, are friends.
 */
 class DriftwellAudioProcessor : public OrrelProcessor
 {
@@ -93,6 +102,12 @@ public:
         }
     }
 
+    /** What the audio road holds, for reading while it does not run. */
+    const ParameterRamp& getDryGain() const noexcept { return dryGain; }
+    const ParameterRamp& getWetGain() const noexcept { return wetGain; }
+    const juce::AudioPlayHead::CurrentPositionInfo& getTransportInfo() const noexcept { return transportInfo; }
+    const TransportSync& getTransport() const noexcept { return transport; }
+
     FloatParameter* rateParam[2] {};
     FloatParameter* depthParam[2] {};
     FloatParameter* phaseParam[2] {};
@@ -104,34 +119,31 @@ public:
     FloatParameter* dryParam = nullptr;
     FloatParameter* wetParam = nullptr;
     FloatParameter* bypassParam = nullptr;
-    ParameterRamp dryGain, wetGain;
     std::atomic<int> page { linkedPage };
     std::atomic<int> lfoShapeCode[2] { { 0 }, { 0 } };
     std::atomic<int> waveformIndex[2] { { 0 }, { 0 } };
     std::atomic<bool> limiterEnabled { false };
     PhaserEngine linkedEngine;
     PhaserEngine dualEngine;
-    juce::AudioPlayHead::CurrentPositionInfo transportInfo;
-    double syncStartPpq = unsetValue<double>;
-    double lastPpq = unsetValue<double>;
-    double expectedPpq = unsetValue<double>;
-    std::atomic<bool> needsResync { true }, pendingRetrigger { true };
-    double samplesToRetrigger = 0.0;
-    double currentPpq = 0.0;
-    bool wasStopped = true;
-    std::atomic<float> rateValue[2] { { 1.0f }, { 1.0f } };
     std::unique_ptr<orrel::PluginNotifications> notifications;
     std::unique_ptr<orrel::OrrelLookAndFeel> lookAndFeel;
     std::shared_ptr<SharedData> sharedData;
     ProductIdentity settings;
 
 private:
+    friend class FloatParameter;
+
     void createParameters();
     bool isStateDocument (const juce::XmlElement* xml) const;
     void updateTransport (int numSamples);
     void resetSyncedSides() noexcept;
     bool isSideSynced (int side) const noexcept;
     void routeAudio (juce::AudioBuffer<float>& buffer, int numSamples, int ins, int outs) noexcept;
+
+    ParameterRamp dryGain, wetGain;
+    juce::AudioPlayHead::CurrentPositionInfo transportInfo;
+    TransportSync transport;
+    std::atomic<float> rateValue[2] { { 1.0f }, { 1.0f } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DriftwellAudioProcessor)
 };

@@ -173,8 +173,7 @@ void FloatParameter::applyRate (float v, bool evenIfUnchanged)
                          });
     }
 
-    p.needsResync.store (true, relaxed);
-    p.pendingRetrigger.store (true, relaxed);
+    p.transport.requestResync();
 }
 
 void FloatParameter::applySync (float v)

@@ -8,8 +8,10 @@
 
 /** The in-house processor base shared by every product: the bypass switch, the
     bus-layout rule, the fixed answers to the host, and the members that the
-    editor window reads and writes. Numeric members that cross threads are
-    atomics; the strings are guarded and never touched by the audio thread.
+    editor window reads and writes by name (public). Numeric members that cross
+    threads are atomics; the strings are guarded and never touched by the audio
+    thread. What the audio road owns (the prepared rate and its work buffers)
+    is for the product class alone.
 */
 class OrrelProcessor : public virtual juce::AudioProcessor
 {
@@ -41,18 +43,27 @@ public:
     static constexpr double maximumSampleRate = 1.0e7;
     static constexpr int defaultBlockSize = 256;
 
+    /** What the last preparation gave the audio road, for reading while it
+        does not run. */
+    double getPreparedSampleRate() const noexcept { return sampleRate; }
+    int getPreparedBlockSize() const noexcept { return blockSize; }
+    const juce::AudioBuffer<float>& getWorkBuffer() const noexcept { return workBuffer; }
+    const juce::AudioBuffer<float>& getDryBuffer() const noexcept { return dryBuffer; }
+
     std::atomic<bool> bypassed { false };
     GuardedValue<juce::String> currentPresetPath;
     std::atomic<double> windowScale { 1.0 };
     GuardedValue<juce::StringArray> lockedParameterNames;
     GuardedValue<juce::String> lockedParameterText;
+    int guiTimerPeriodMs = 55;
+    std::atomic<bool> leftHandedMouse { false };
+    std::atomic<bool> accelerateGui { false };
+
+protected:
     double sampleRate = defaultSampleRate;
     int blockSize = defaultBlockSize;
     juce::AudioBuffer<float> workBuffer;
     juce::AudioBuffer<float> dryBuffer;
-    int guiTimerPeriodMs = 55;
-    std::atomic<bool> leftHandedMouse { false };
-    std::atomic<bool> accelerateGui { false };
 
 private:
     const juce::Thread::ThreadID messageThreadId;

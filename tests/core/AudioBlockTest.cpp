@@ -361,14 +361,14 @@ TEST (AudioBlock, NoPlayHeadKeepsTheLastTransport)
 
     juce::AudioBuffer<float> buffer (2, 64);
     process (*p, buffer);
-    EXPECT_EQ (p->transportInfo.bpm, 90.0);
+    EXPECT_EQ (p->getTransportInfo().bpm, 90.0);
 
     playHead.position.reset();
     process (*p, buffer);
-    EXPECT_EQ (p->transportInfo.bpm, 90.0);
-    EXPECT_TRUE (p->transportInfo.isPlaying);
+    EXPECT_EQ (p->getTransportInfo().bpm, 90.0);
+    EXPECT_TRUE (p->getTransportInfo().isPlaying);
 
     p->setPlayHead (nullptr);
     process (*p, buffer);
-    EXPECT_EQ (p->currentPpq, 12.0);
+    EXPECT_EQ (p->getTransport().currentPpq, 12.0);
 }

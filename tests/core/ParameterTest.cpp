@@ -100,7 +100,7 @@ TEST (FloatParameter, MixGainsAndTheirTexts)
     for (const auto& c : cases)
     {
         p->dryParam->setValue (c.value);
-        EXPECT_NEAR (p->dryGain.getRequestedTarget(), c.gain, 1e-3f) << c.value;
+        EXPECT_NEAR (p->getDryGain().getRequestedTarget(), c.gain, 1e-3f) << c.value;
         EXPECT_EQ (p->dryParam->getCurrentValueAsText(), c.text) << c.value;
     }
 

@@ -40,7 +40,7 @@ TEST (DriftwellAudioProcessor, WhatAHostSeesOfAFreshProcessor)
     // The defaults reached the engines and ramps.
     EXPECT_NEAR (p.linkedEngine.getLfo (0).getRate(), 0.0841f, 1e-4f);
     EXPECT_EQ (p.dualEngine.getStages (1), 16);
-    EXPECT_FLOAT_EQ (p.dryGain.getRequestedTarget(), 1.0f);
+    EXPECT_FLOAT_EQ (p.getDryGain().getRequestedTarget(), 1.0f);
 }
 
 TEST (DriftwellAudioProcessor, BusLayouts)
@@ -101,16 +101,16 @@ TEST (DriftwellAudioProcessor, PrepareToPlay)
         p.rateParam[1]->setValue (0.75f);
         p.prepareToPlay (c.rate, c.block);
 
-        EXPECT_EQ (p.sampleRate, c.expectedRate);
-        EXPECT_EQ (p.blockSize, c.expectedBlock);
-        EXPECT_EQ (p.dryBuffer.getNumSamples(), c.expectedBlock);
-        EXPECT_EQ (p.workBuffer.getNumChannels(), 2);
+        EXPECT_EQ (p.getPreparedSampleRate(), c.expectedRate);
+        EXPECT_EQ (p.getPreparedBlockSize(), c.expectedBlock);
+        EXPECT_EQ (p.getDryBuffer().getNumSamples(), c.expectedBlock);
+        EXPECT_EQ (p.getWorkBuffer().getNumChannels(), 2);
 
         // Prepared ramps take 10 ms and already sit on their targets.
-        const auto& dry = p.dryGain.getRamp();
+        const auto& dry = p.getDryGain().getRamp();
         EXPECT_EQ (dry.length, c.prepared ? 480 : 441) << c.rate;
         EXPECT_FALSE (dry.isRamping());
-        EXPECT_EQ (p.wetGain.getRamp().current, c.prepared ? 1.0f : 0.01f);
+        EXPECT_EQ (p.getWetGain().getRamp().current, c.prepared ? 1.0f : 0.01f);
 
         // The rates are re-pushed, not changed.
         EXPECT_EQ (p.rateParam[0]->getValue(), 0.25f);
@@ -134,8 +134,8 @@ TEST (DriftwellAudioProcessor, ARefusedRateKeepsTheLastGoodPreparation)
     p.prepareToPlay (48000.0, 480);
     p.prepareToPlay (1.0e12, 480);
 
-    EXPECT_EQ (p.sampleRate, 48000.0);
-    EXPECT_EQ (p.dryGain.getRamp().length, 480);
+    EXPECT_EQ (p.getPreparedSampleRate(), 48000.0);
+    EXPECT_EQ (p.getDryGain().getRamp().length, 480);
 
     // The engines go on at the good rate, and stay in range.
     juce::AudioBuffer<float> buffer (2, 480);
