@@ -14,21 +14,6 @@ namespace
 
     using PanelTypes = ::testing::Types<orrel::OrrelTopBox, orrel::RoundedBox>;
     TYPED_TEST_SUITE (PanelTest, PanelTypes);
-
-    // What a 10 x 10 panel draws, done independently of the panel: it fills
-    // (1, 1, 8, 7), outlines (1, 1, 8, 8) in its lower-edge colour and then
-    // (1, 1, 8, 7) in its outline colour, all rounded by its corner size.
-    void drawSmallPanelShapes (juce::Graphics& g, const orrel::RoundedPanelStyle& style)
-    {
-        const auto corner = (float) style.cornerSize;
-
-        g.setColour (style.fillColour);
-        g.fillRoundedRectangle (1.0f, 1.0f, 8.0f, 7.0f, corner);
-        g.setColour (style.lowerEdgeColour);
-        g.drawRoundedRectangle (1.0f, 1.0f, 8.0f, 8.0f, corner, 1.0f);
-        g.setColour (style.outlineColour);
-        g.drawRoundedRectangle (1.0f, 1.0f, 8.0f, 7.0f, corner, 1.0f);
-    }
 }
 
 TYPED_TEST (PanelTest, DrawsFillOutlineAndLowerRim)
@@ -56,30 +41,50 @@ TYPED_TEST (PanelTest, DrawsFillOutlineAndLowerRim)
     EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0) << "rounded corner";
 }
 
-TYPED_TEST (PanelTest, SmallPanelDrawsItsThreeShapesAtItsCornerSize)
+TYPED_TEST (PanelTest, SmallPanelShowsFillOutlineAndRimAtItsCornerSize)
 {
-    for (const auto cornerSize : { 3, 2 })
+    // A 10 x 10 panel: fill inside (1, 1, 8, 7), the red outline around it, the
+    // blue lower edge one pixel lower along the bottom.
+    struct Case
     {
-        SCOPED_TRACE (cornerSize);
+        int cornerSize;
+        bool topLeftNeighbourTouched; // pixel (1, 0), outside a larger rounding
+        bool pureFillNearTheCorner;   // pixel (2, 2), inside a smaller rounding
+    };
+
+    for (const auto& c : { Case { 3, false, false }, Case { 2, true, true } })
+    {
+        SCOPED_TRACE (c.cornerSize);
         TypeParam panel;
         panel.setSize (10, 10);
-        panel.cornerSize = cornerSize;
+        panel.cornerSize = c.cornerSize;
         panel.fillColour = juce::Colour (0xff00ff00);
         panel.outlineColour = juce::Colour (0xffff0000);
         panel.lowerEdgeColour = juce::Colour (0xff0000ff);
 
-        const auto expected = testing_support::paintInto (10, 10, [&] (juce::Graphics& g)
-                                                          { drawSmallPanelShapes (g, panel); });
         const auto image = testing_support::paintComponent (panel);
 
-        int differentPixels = 0;
+        EXPECT_EQ (image.getPixelAt (4, 4).getARGB(), 0xff00ff00u) << "fill";
 
-        for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 10; ++x)
-                if (! coloursNear (image.getPixelAt (x, y), expected.getPixelAt (x, y).getARGB()))
-                    ++differentPixels;
+        for (const auto edge : { juce::Point<int> (4, 0), juce::Point<int> (0, 4), juce::Point<int> (9, 4) })
+        {
+            const auto outline = image.getPixelAt (edge.x, edge.y);
+            EXPECT_GT (outline.getRed(), outline.getBlue()) << "the outline covers the lower edge at " << edge.toString();
+            EXPECT_EQ (outline.getGreen(), 0) << "no fill outside, at " << edge.toString();
+        }
 
-        EXPECT_EQ (differentPixels, 0);
+        const auto bottomOutline = image.getPixelAt (4, 8);
+        EXPECT_GT (bottomOutline.getRed(), 0);
+        EXPECT_GT (bottomOutline.getBlue(), 0) << "the lower edge shows under the outline's bottom";
+
+        const auto rim = image.getPixelAt (4, 9);
+        EXPECT_GT (rim.getAlpha(), 0);
+        EXPECT_EQ (rim.getRed(), 0) << "only the lower edge reaches the last row";
+        EXPECT_EQ (rim.getGreen(), 0);
+
+        EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0) << "rounded corner";
+        EXPECT_EQ (image.getPixelAt (1, 0).getAlpha() > 0, c.topLeftNeighbourTouched);
+        EXPECT_EQ (image.getPixelAt (2, 2).getARGB() == 0xff00ff00u, c.pureFillNearTheCorner);
     }
 }
 

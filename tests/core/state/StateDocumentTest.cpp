@@ -546,7 +546,19 @@ namespace
         source->page = 1;
         source->currentPresetPath.set ("copied.vlp");
         source->copyStateToClipboard();
-        EXPECT_EQ (juce::SystemClipboard::getTextFromClipboard(), source->createStateXml()->toString());
+
+        // The document as text, as another instance or a text editor gets it:
+        // each value with the digits that give back the same float.
+        const char* expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n"
+                               "<Driftwell2_SETTINGS RateL=\"0.03709999844431877\" DepthL=\"0.08839999884366989\" PhaseL=\"0.1396999955177307\"\r\n"
+                               "                     StagesL=\"0.1909999996423721\" FeedbackL=\"0.2423000037670135\" WaveformL=\"0.2935999929904938\"\r\n"
+                               "                     InvertPhaseL=\"0.344899982213974\" SyncL=\"0.3962000012397766\" RateR=\"0.4474999904632568\"\r\n"
+                               "                     DepthR=\"0.4987999796867371\" PhaseR=\"0.5501000285148621\" StagesR=\"0.6014000177383423\"\r\n"
+                               "                     FeedbackR=\"0.6527000069618225\" WaveformR=\"0.7039999961853027\"\r\n"
+                               "                     InvertPhaseR=\"0.7553000450134277\" SyncR=\"0.806600034236908\" Dry=\"0.8579000234603882\"\r\n"
+                               "                     Wet=\"0.9092000126838684\" Bypass=\"0.9605000019073486\" Version=\"2.1.1\"\r\n"
+                               "                     Limiter=\"0\" Preset=\"copied.vlp\" Page=\"1\"/>\r\n";
+        EXPECT_EQ (juce::SystemClipboard::getTextFromClipboard(), expected);
 
         auto target = makeProcessor();
         target->lockedParameterNames.set ({ "Rate L" });
