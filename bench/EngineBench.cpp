@@ -6,9 +6,9 @@
     phaser, reported per all-pass stage.
 */
 
-#include <core/dsp/AllPassStage.h>
-#include <core/DriftwellAudioProcessor.h>
 #include <ScopedDataRoot.h>
+#include <core/DriftwellAudioProcessor.h>
+#include <core/dsp/AllPassStage.h>
 
 #include <juce_dsp/juce_dsp.h>
 

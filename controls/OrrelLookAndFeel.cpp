@@ -87,7 +87,8 @@ namespace orrel
         : product (std::move (productToDraw))
     {
         auto& faces = getSharedFaces();
-        std::call_once (faces.made, [&]
+        std::call_once (faces.made,
+                        [&]
                         {
                             faces.regular = faceFrom (product.regularFont);
                             faces.bold = faceFrom (product.boldFont);

@@ -84,8 +84,7 @@ void DriftwellAudioProcessor::createParameters()
     for (int side = 0; side < 2; ++side)
     {
         const juce::String suffix = side == 0 ? " L" : " R";
-        FloatParameter** members[] { rateParam, depthParam, phaseParam, stagesParam,
-                                     feedbackParam, waveformParam, invertParam, syncParam };
+        FloatParameter** members[] { rateParam, depthParam, phaseParam, stagesParam, feedbackParam, waveformParam, invertParam, syncParam };
 
         for (int i = 0; i < FloatParameter::parametersPerSide; ++i)
             members[i][side] = add (sideParameters[i], sideParameters[i].name + suffix);

@@ -9,7 +9,10 @@ class GuardedValue
 {
 public:
     GuardedValue() = default;
-    explicit GuardedValue (Type initial) : value (std::move (initial)) {}
+    explicit GuardedValue (Type initial)
+        : value (std::move (initial))
+    {
+    }
 
     Type get() const
     {

@@ -13,36 +13,39 @@ namespace
 
 void PhaserEngine::setRate (int channel, float hz) noexcept
 {
-    forChannels (channel, [&] (int c)
-    {
-        if (differs (hz, rateHz[c].load (relaxed)))
-        {
-            rateHz[c].store (hz, relaxed);
-            forgetTempoSync (c);
-            lfo[c].setRate (hz);
-        }
-    });
+    forChannels (channel,
+                 [&] (int c)
+                 {
+                     if (differs (hz, rateHz[c].load (relaxed)))
+                     {
+                         rateHz[c].store (hz, relaxed);
+                         forgetTempoSync (c);
+                         lfo[c].setRate (hz);
+                     }
+                 });
 }
 
 void PhaserEngine::setTempoSync (int channel, float bpm, float multiplier) noexcept
 {
-    forChannels (channel, [&] (int c)
-    {
-        if (differs (bpm, syncBpm[c].load (relaxed)) || differs (multiplier, syncMultiplier[c].load (relaxed)))
-        {
-            syncBpm[c].store (bpm, relaxed);
-            syncMultiplier[c].store (multiplier, relaxed);
-            // The tempo now decides the rate, so the next free rate must apply even
-            // when it equals the last one given.
-            rateHz[c].store (unsetValue<float>, relaxed);
-            lfo[c].setTempoSync (bpm, multiplier);
-        }
-    });
+    forChannels (channel,
+                 [&] (int c)
+                 {
+                     if (differs (bpm, syncBpm[c].load (relaxed)) || differs (multiplier, syncMultiplier[c].load (relaxed)))
+                     {
+                         syncBpm[c].store (bpm, relaxed);
+                         syncMultiplier[c].store (multiplier, relaxed);
+                         // The tempo now decides the rate, so the next free rate must apply even
+                         // when it equals the last one given.
+                         rateHz[c].store (unsetValue<float>, relaxed);
+                         lfo[c].setTempoSync (bpm, multiplier);
+                     }
+                 });
 }
 
 void PhaserEngine::forgetRate (int channel) noexcept
 {
-    forChannels (channel, [&] (int c) { rateHz[c].store (unsetValue<float>, relaxed); });
+    forChannels (channel, [&] (int c)
+                 { rateHz[c].store (unsetValue<float>, relaxed); });
 }
 
 void PhaserEngine::forgetTempoSync (int channel) noexcept
@@ -53,44 +56,49 @@ void PhaserEngine::forgetTempoSync (int channel) noexcept
 
 void PhaserEngine::setPhase (int channel, float phaseValue) noexcept
 {
-    forChannels (channel, [&] (int c)
-    {
-        if (differs (phaseValue, phase[c].load (relaxed)))
-        {
-            phase[c].store (phaseValue, relaxed);
-            lfo[c].setPhaseOffset (phaseValue);
-        }
-    });
+    forChannels (channel,
+                 [&] (int c)
+                 {
+                     if (differs (phaseValue, phase[c].load (relaxed)))
+                     {
+                         phase[c].store (phaseValue, relaxed);
+                         lfo[c].setPhaseOffset (phaseValue);
+                     }
+                 });
 }
 
 void PhaserEngine::setShape (int channel, int code) noexcept
 {
-    forChannels (channel, [&] (int c)
-    {
-        if (differs ((float) code, shape[c].load (relaxed)))
-            shape[c].store ((float) code, relaxed);
-    });
+    forChannels (channel,
+                 [&] (int c)
+                 {
+                     if (differs ((float) code, shape[c].load (relaxed)))
+                         shape[c].store ((float) code, relaxed);
+                 });
 }
 
 void PhaserEngine::setStages (int channel, int numStages) noexcept
 {
     const int n = juce::jlimit (1, maxStages, numStages);
 
-    forChannels (channel, [&] (int c)
-    {
-        if (n != stages[c].load (relaxed))
-            stages[c].store (n, relaxed);
-    });
+    forChannels (channel,
+                 [&] (int c)
+                 {
+                     if (n != stages[c].load (relaxed))
+                         stages[c].store (n, relaxed);
+                 });
 }
 
 void PhaserEngine::setFeedback (int channel, float amount) noexcept
 {
-    forChannels (channel, [&] (int c) { feedbackRamp[c].requestTarget (amount); });
+    forChannels (channel, [&] (int c)
+                 { feedbackRamp[c].requestTarget (amount); });
 }
 
 void PhaserEngine::setDepth (int channel, float depth) noexcept
 {
-    forChannels (channel, [&] (int c) { depthRamp[c].requestTarget (depth); });
+    forChannels (channel, [&] (int c)
+                 { depthRamp[c].requestTarget (depth); });
 }
 
 void PhaserEngine::setInvert (int channel, bool shouldInvert) noexcept
@@ -104,7 +112,8 @@ void PhaserEngine::setInvert (int channel, bool shouldInvert) noexcept
 
 void PhaserEngine::resetLfoPhase (int channel) noexcept
 {
-    forChannels (channel, [&] (int c) { lfo[c].resetPhase(); });
+    forChannels (channel, [&] (int c)
+                 { lfo[c].resetPhase(); });
 
     for (int c = 0; c < numChannels; ++c)
         forgetTempoSync (c);

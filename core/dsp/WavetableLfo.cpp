@@ -168,10 +168,10 @@ float WavetableLfo::tick (int code) noexcept
     else
     {
         const bool falling = code == fallingRampCode;
-        const auto* table = tables[code == triangleCode ? triangleTable
+        const auto* table = tables[code == triangleCode          ? triangleTable
                                    : code == rampCode || falling ? rampTable
-                                   : code == squareCode ? squareTable
-                                   : sineTable];
+                                   : code == squareCode          ? squareTable
+                                                                 : sineTable];
         const float lerp = (1.0f - frac) * table[i] + frac * table[i + 1];
         value = falling ? -lerp : lerp;
         start = falling ? -table[blockPhaseOffset] : table[blockPhaseOffset];

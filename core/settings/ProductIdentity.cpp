@@ -30,16 +30,16 @@ juce::String getDataRoot()
     // The public documents folder, shared by all users. On Linux the framework
     // maps that to /opt, which a user cannot write, so the user's data folder
     // takes its place.
-   #if JUCE_LINUX
+#if JUCE_LINUX
     const auto xdgDataHome = juce::SystemStats::getEnvironmentVariable ("XDG_DATA_HOME", {});
 
     if (juce::File::isAbsolutePath (xdgDataHome))
         return xdgDataHome;
 
     return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName() + "/.local/share";
-   #else
+#else
     return juce::File::getSpecialLocation (juce::File::commonDocumentsDirectory).getFullPathName();
-   #endif
+#endif
 }
 
 juce::File resolveDataFolder (juce::File folder)

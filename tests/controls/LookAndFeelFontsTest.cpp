@@ -1,6 +1,6 @@
 #include <controls/OrrelLookAndFeel.h>
-#include <core/ProductLook.h>
 #include <core/DriftwellAudioProcessor.h>
+#include <core/ProductLook.h>
 
 #include <gtest/gtest.h>
 

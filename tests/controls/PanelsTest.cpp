@@ -49,7 +49,7 @@ TYPED_TEST (PanelTest, SmallPanelShowsFillOutlineAndRimAtItsCornerSize)
     {
         int cornerSize;
         bool topLeftNeighbourTouched; // pixel (1, 0), outside a larger rounding
-        bool pureFillNearTheCorner;   // pixel (2, 2), inside a smaller rounding
+        bool pureFillNearTheCorner; // pixel (2, 2), inside a smaller rounding
     };
 
     for (const auto& c : { Case { 3, false, false }, Case { 2, true, true } })

@@ -23,7 +23,10 @@ namespace
 
     struct LookAndFeelWithPadlocks : orrel::OrrelLookAndFeel
     {
-        LookAndFeelWithPadlocks() : orrel::OrrelLookAndFeel (productWithPadlocks ({ makeFilmstrip (1, 64, 64), closedGlyph, openGlyph })) {}
+        LookAndFeelWithPadlocks()
+            : orrel::OrrelLookAndFeel (productWithPadlocks ({ makeFilmstrip (1, 64, 64), closedGlyph, openGlyph }))
+        {
+        }
     };
 
     struct Entry

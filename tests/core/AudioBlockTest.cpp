@@ -191,7 +191,8 @@ namespace
     struct RestartWatch
     {
         RestartWatch (DriftwellAudioProcessor& processor, int blockSizeToUse)
-            : p (processor), blockSize (blockSizeToUse)
+            : p (processor)
+            , blockSize (blockSizeToUse)
         {
         }
 

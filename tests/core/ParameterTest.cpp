@@ -27,9 +27,18 @@ TEST (FloatParameter, TextsOfAFreshProcessor)
     auto p = makeProcessor();
 
     const std::pair<int, const char*> defaults[] {
-        { Index::rateL, "0.08Hz" }, { Index::depthL, "50%" }, { Index::phaseL, "0\xc2\xb0" }, { Index::stagesL, "16" },
-        { Index::feedbackL, "0%" }, { Index::waveformL, "Sine" }, { Index::invertL, "off" }, { Index::syncL, "off" },
-        { Index::rateR, "0.08Hz" }, { Index::dry, "0.0dB" }, { Index::wet, "0.0dB" }, { Index::bypass, "on" },
+        { Index::rateL, "0.08Hz" },
+        { Index::depthL, "50%" },
+        { Index::phaseL, "0\xc2\xb0" },
+        { Index::stagesL, "16" },
+        { Index::feedbackL, "0%" },
+        { Index::waveformL, "Sine" },
+        { Index::invertL, "off" },
+        { Index::syncL, "off" },
+        { Index::rateR, "0.08Hz" },
+        { Index::dry, "0.0dB" },
+        { Index::wet, "0.0dB" },
+        { Index::bypass, "on" },
     };
 
     for (auto [index, text] : defaults)

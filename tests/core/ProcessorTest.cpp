@@ -21,9 +21,7 @@ TEST (DriftwellAudioProcessor, WhatAHostSeesOfAFreshProcessor)
     EXPECT_EQ (p.page.load(), 2);
     EXPECT_EQ (p.getBypassParameter(), p.bypassParam);
 
-    const char* names[] { "Rate L", "Depth L", "Phase L", "Stages L", "Feedback L", "Waveform L", "Invert Phase L", "Sync L",
-                          "Rate R", "Depth R", "Phase R", "Stages R", "Feedback R", "Waveform R", "Invert Phase R", "Sync R",
-                          "Dry", "Wet", "Bypass" };
+    const char* names[] { "Rate L", "Depth L", "Phase L", "Stages L", "Feedback L", "Waveform L", "Invert Phase L", "Sync L", "Rate R", "Depth R", "Phase R", "Stages R", "Feedback R", "Waveform R", "Invert Phase R", "Sync R", "Dry", "Wet", "Bypass" };
     const float defaults[] { 0.25f, 0.5f, 0.0f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0.25f, 0.5f, 0.0f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0.72f, 0.72f, 0.0f };
 
     const auto& parameters = p.getParameters();

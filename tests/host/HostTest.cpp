@@ -77,8 +77,7 @@ namespace
             return rendered;
         }
 
-        juce::StringArray arguments { "render", "--in", in.getFullPathName(), "--out", out.getFullPathName(),
-                                      "--block", juce::String (c.blockSize) };
+        juce::StringArray arguments { "render", "--in", in.getFullPathName(), "--out", out.getFullPathName(), "--block", juce::String (c.blockSize) };
         arguments.addArray (extraArguments);
         const auto run = runOnPlugin (arguments);
         EXPECT_EQ (run.exitCode, 0) << run.output;
@@ -171,8 +170,7 @@ TEST_F (HostTest, RenderingBypassedGivesTheInputBitForBit)
 TEST_F (HostTest, RenderingWithoutAnInputProcessesGeneratedNoise)
 {
     const auto out = folder.getFile ("noise.wav");
-    const auto run = runOnPlugin ({ "render", "--out", out.getFullPathName(), "--seconds", "0.25",
-                                    "--rate", "44100", "--channels", "1", "--set", "Bypass=1" });
+    const auto run = runOnPlugin ({ "render", "--out", out.getFullPathName(), "--seconds", "0.25", "--rate", "44100", "--channels", "1", "--set", "Bypass=1" });
     ASSERT_EQ (run.exitCode, 0) << run.output;
 
     const auto output = readWav (out);

@@ -8,8 +8,8 @@
     to show that the trap is armed.
 */
 
-#include <core/DriftwellAudioProcessor.h>
 #include <ScopedDataRoot.h>
+#include <core/DriftwellAudioProcessor.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -108,7 +108,8 @@ int main (int argc, char** argv)
             processor.setPlayHead (&playHead);
             processor.prepareToPlay (48000.0, 512);
 
-            std::thread audioThread ([&] { runAudioThread (processor, playHead, allocateOnPurpose); });
+            std::thread audioThread ([&]
+                                     { runAudioThread (processor, playHead, allocateOnPurpose); });
             audioThread.join();
             processor.releaseResources();
         }

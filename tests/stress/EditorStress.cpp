@@ -65,11 +65,12 @@ namespace
     public:
         template <typename Step>
         explicit Worker (Step step)
-            : thread ([this, step]() mutable
-                      {
-                          while (! stopped)
-                              step();
-                      })
+            : thread (
+                [this, step]() mutable
+                {
+                    while (! stopped)
+                        step();
+                })
         {
         }
 
@@ -184,23 +185,25 @@ namespace
         processor->prepareToPlay (sampleRate, blockSize);
 
         std::atomic<int> blocks { 0 };
-        Worker audio ([&processor, &blocks, buffer = juce::AudioBuffer<float> (2, blockSize), midi = juce::MidiBuffer(), random = juce::Random (3)]() mutable
-                      {
-                          for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-                              for (int i = 0; i < blockSize; ++i)
-                                  buffer.setSample (channel, i, random.nextFloat() - 0.5f);
+        Worker audio (
+            [&processor, &blocks, buffer = juce::AudioBuffer<float> (2, blockSize), midi = juce::MidiBuffer(), random = juce::Random (3)]() mutable
+            {
+                for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+                    for (int i = 0; i < blockSize; ++i)
+                        buffer.setSample (channel, i, random.nextFloat() - 0.5f);
 
-                          processor->processBlock (buffer, midi);
-                          ++blocks;
-                          std::this_thread::sleep_for (std::chrono::milliseconds (2));
-                      });
+                processor->processBlock (buffer, midi);
+                ++blocks;
+                std::this_thread::sleep_for (std::chrono::milliseconds (2));
+            });
 
-        Worker automation ([&processor, random = juce::Random (5)]() mutable
-                           {
-                               const auto& parameters = processor->getParameters();
-                               parameters[random.nextInt (parameters.size())]->setValueNotifyingHost (random.nextFloat());
-                               std::this_thread::sleep_for (std::chrono::milliseconds (1));
-                           });
+        Worker automation (
+            [&processor, random = juce::Random (5)]() mutable
+            {
+                const auto& parameters = processor->getParameters();
+                parameters[random.nextInt (parameters.size())]->setValueNotifyingHost (random.nextFloat());
+                std::this_thread::sleep_for (std::chrono::milliseconds (1));
+            });
 
         Counts counts;
 

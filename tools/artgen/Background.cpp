@@ -33,8 +33,7 @@ namespace
         g.fillRect (bar.withY (topBarHeight + 1.0f).withHeight (1.0f));
 
         // A shadow the bar casts on the window below it.
-        g.setGradientFill (juce::ColourGradient::vertical (juce::Colours::black.withAlpha (0.25f), topBarHeight + 2.0f,
-                                                           juce::Colours::transparentBlack, topBarHeight + 7.0f));
+        g.setGradientFill (juce::ColourGradient::vertical (juce::Colours::black.withAlpha (0.25f), topBarHeight + 2.0f, juce::Colours::transparentBlack, topBarHeight + 7.0f));
         g.fillRect (bar.withY (topBarHeight + 2.0f).withHeight (5.0f));
     }
 
@@ -66,8 +65,7 @@ namespace
         g.setColour (palette::screenGrid);
 
         for (int quarter = 1; quarter < 4; ++quarter)
-            g.fillRect (juce::Rectangle<float> (plot.getX() + plot.getWidth() * (float) quarter / 4.0f - 0.5f, screen.getY() + 3.0f,
-                                                1.0f, screen.getHeight() - 6.0f));
+            g.fillRect (juce::Rectangle<float> (plot.getX() + plot.getWidth() * (float) quarter / 4.0f - 0.5f, screen.getY() + 3.0f, 1.0f, screen.getHeight() - 6.0f));
 
         g.fillRect (juce::Rectangle<float> (screen.getX() + 3.0f, plot.getCentreY() - 0.5f, screen.getWidth() - 6.0f, 1.0f));
     }

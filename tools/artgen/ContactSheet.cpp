@@ -191,8 +191,7 @@ juce::Image drawContactSheet (const Artwork& art, const Fonts& fonts)
     g.drawImage (middle, juce::Rectangle<int> (margin, y, windowWidth / 2, windowHeight / 2).toFloat());
 
     const auto zoomArea = juce::Rectangle<int> (windowWidth / 2 + margin + 8, y, windowWidth / 2 - 8, windowHeight / 2);
-    g.drawImage (middle, zoomArea.getX(), zoomArea.getY(), zoomArea.getWidth(), zoomArea.getHeight(),
-                 100, 64, zoomArea.getWidth() / 2, zoomArea.getHeight() / 2);
+    g.drawImage (middle, zoomArea.getX(), zoomArea.getY(), zoomArea.getWidth(), zoomArea.getHeight(), 100, 64, zoomArea.getWidth() / 2, zoomArea.getHeight() / 2);
     y += windowHeight / 2 + margin / 2;
 
     drawTitle (g, fonts, "Icons (drawn in the menus' colours) and the lock sign", y);

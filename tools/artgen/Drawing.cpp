@@ -32,8 +32,7 @@ namespace drawing
         {
             const juce::Graphics::ScopedSaveState state (g);
             g.reduceClipRegion (outline);
-            g.setGradientFill (juce::ColourGradient::vertical (juce::Colours::black.withAlpha (0.28f), area.getY(),
-                                                               juce::Colours::transparentBlack, area.getY() + 9.0f));
+            g.setGradientFill (juce::ColourGradient::vertical (juce::Colours::black.withAlpha (0.28f), area.getY(), juce::Colours::transparentBlack, area.getY() + 9.0f));
             g.fillRect (area.withHeight (9.0f));
         }
 
@@ -47,8 +46,7 @@ namespace drawing
         body.addRoundedRectangle (area, corner);
         shadow (g, body, 0.55f, juce::roundToInt (3.0f * scale), juce::roundToInt (scale));
 
-        g.setGradientFill (juce::ColourGradient::vertical (lit ? palette::litKeyTop : palette::keyTop, area.getY(),
-                                                           lit ? palette::litKeyBottom : palette::keyBottom, area.getBottom()));
+        g.setGradientFill (juce::ColourGradient::vertical (lit ? palette::litKeyTop : palette::keyTop, area.getY(), lit ? palette::litKeyBottom : palette::keyBottom, area.getBottom()));
         g.fillPath (body);
 
         if (lit)
@@ -56,8 +54,7 @@ namespace drawing
             // Light from within: strongest in the middle of the key.
             const juce::Graphics::ScopedSaveState state (g);
             g.reduceClipRegion (body);
-            g.setGradientFill (juce::ColourGradient (palette::accent.withAlpha (0.22f), area.getCentre(),
-                                                     palette::accent.withAlpha (0.0f), area.getTopLeft(), true));
+            g.setGradientFill (juce::ColourGradient (palette::accent.withAlpha (0.22f), area.getCentre(), palette::accent.withAlpha (0.0f), area.getTopLeft(), true));
             g.fillPath (body);
         }
 

@@ -77,8 +77,7 @@ namespace filmstrips
             g.setGradientFill (juce::ColourGradient::vertical (palette::bodyTop, centre.y - bodyRadius, palette::bodyBottom, centre.y + bodyRadius));
             g.fillPath (body);
 
-            g.setGradientFill (juce::ColourGradient::vertical (juce::Colours::white.withAlpha (0.22f), centre.y - bodyRadius,
-                                                               juce::Colours::white.withAlpha (0.0f), centre.y));
+            g.setGradientFill (juce::ColourGradient::vertical (juce::Colours::white.withAlpha (0.22f), centre.y - bodyRadius, juce::Colours::white.withAlpha (0.0f), centre.y));
             g.strokePath (body, juce::PathStrokeType (1.0f));
 
             const auto faceArea = juce::Rectangle<float> (faceRadius * 2.0f, faceRadius * 2.0f).withCentre (centre);
@@ -86,8 +85,7 @@ namespace filmstrips
             g.fillEllipse (faceArea);
 
             // A soft sheen on the face, off-centre towards the light.
-            g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.07f), centre.translated (-4.0f, -8.0f),
-                                                     juce::Colours::white.withAlpha (0.0f), centre.translated (-4.0f, 6.0f), true));
+            g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.07f), centre.translated (-4.0f, -8.0f), juce::Colours::white.withAlpha (0.0f), centre.translated (-4.0f, 6.0f), true));
             g.fillEllipse (faceArea);
 
             g.setColour (juce::Colours::black.withAlpha (0.55f));

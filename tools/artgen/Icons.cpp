@@ -275,8 +275,7 @@ namespace icons
         g.strokePath (shackle, outline);
         g.strokePath (body, outline);
 
-        g.setGradientFill (juce::ColourGradient::horizontal (juce::Colour (0xffc9cdd1), shackle.getBounds().getX(),
-                                                             juce::Colour (0xff7d8287), shackle.getBounds().getRight()));
+        g.setGradientFill (juce::ColourGradient::horizontal (juce::Colour (0xffc9cdd1), shackle.getBounds().getX(), juce::Colour (0xff7d8287), shackle.getBounds().getRight()));
         g.fillPath (shackle);
 
         g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (0xfff7cf48), top, juce::Colour (0xffd59a16), bottom));

@@ -2,8 +2,7 @@
 
 namespace paths
 {
-    void addArc (juce::Path& path, juce::Point<float> centre, float radiusX, float radiusY,
-                 float fromAngle, float toAngle, bool startNewSubPath)
+    void addArc (juce::Path& path, juce::Point<float> centre, float radiusX, float radiusY, float fromAngle, float toAngle, bool startNewSubPath)
     {
         const auto pointAt = [&] (float angle)
         {

@@ -9,8 +9,7 @@ namespace paths
     /** Appends an elliptical arc as cubic curves of at most a quarter turn each,
         so that written out as SVG it stays a few smooth segments. The arc either
         starts a new sub-path or is joined to the current point by a line. */
-    void addArc (juce::Path& path, juce::Point<float> centre, float radiusX, float radiusY,
-                 float fromAngle, float toAngle, bool startNewSubPath);
+    void addArc (juce::Path& path, juce::Point<float> centre, float radiusX, float radiusY, float fromAngle, float toAngle, bool startNewSubPath);
 
     /** A closed polygon through the points. */
     juce::Path polygon (std::initializer_list<juce::Point<float>> points);

@@ -18,10 +18,10 @@ namespace testing_support
     struct ReferenceChannel
     {
         ReferenceChannel (double rate, int shapeCode)
-            : sampleRate (rate),
-              lfoRampLength ((int) std::floor (rate * 0.009)),
-              smoothA (std::exp (100.0 / rate * -6.283185307179586)),
-              falling (shapeCode == 7)
+            : sampleRate (rate)
+            , lfoRampLength ((int) std::floor (rate * 0.009))
+            , smoothA (std::exp (100.0 / rate * -6.283185307179586))
+            , falling (shapeCode == 7)
         {
             for (int k = 0; k < 1024; ++k)
             {
@@ -32,11 +32,19 @@ namespace testing_support
 
                 switch (shapeCode)
                 {
-                    case 1: table[(size_t) k] = triangle; break;
+                    case 1:
+                        table[(size_t) k] = triangle;
+                        break;
                     case 2:
-                    case 7: table[(size_t) k] = (float) k / 1023.0f * 2.0f - 1.0f; break;
-                    case 3: table[(size_t) k] = k < 512 ? 1.0f : -1.0f; break;
-                    default: table[(size_t) k] = (float) std::sin (k / 1024.0 * 8.0 * std::atan (1.0)); break;
+                    case 7:
+                        table[(size_t) k] = (float) k / 1023.0f * 2.0f - 1.0f;
+                        break;
+                    case 3:
+                        table[(size_t) k] = k < 512 ? 1.0f : -1.0f;
+                        break;
+                    default:
+                        table[(size_t) k] = (float) std::sin (k / 1024.0 * 8.0 * std::atan (1.0));
+                        break;
                 }
             }
 

@@ -7,7 +7,12 @@
 TEST (SoftClip, KnownValuesAndBound)
 {
     const std::pair<float, float> cases[] {
-        { 0.0f, 0.0f }, { 0.1f, 0.0975680f }, { 0.5f, 0.4629299f }, { 1.0f, 0.7610401f }, { 2.0f, 0.9648796f }, { -1.0f, -0.7610401f },
+        { 0.0f, 0.0f },
+        { 0.1f, 0.0975680f },
+        { 0.5f, 0.4629299f },
+        { 1.0f, 0.7610401f },
+        { 2.0f, 0.9648796f },
+        { -1.0f, -0.7610401f },
     };
 
     for (auto [input, expected] : cases)

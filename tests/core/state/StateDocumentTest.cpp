@@ -121,9 +121,7 @@ namespace
         ASSERT_NE (xml, nullptr);
         EXPECT_EQ (xml->getTagName(), "Driftwell2_SETTINGS");
 
-        const juce::StringArray expectedOrder { "RateL", "DepthL", "PhaseL", "StagesL", "FeedbackL", "WaveformL", "InvertPhaseL", "SyncL",
-                                                "RateR", "DepthR", "PhaseR", "StagesR", "FeedbackR", "WaveformR", "InvertPhaseR", "SyncR",
-                                                "Dry", "Wet", "Bypass", "Version", "Limiter", "Preset", "Page", "ParameterLock" };
+        const juce::StringArray expectedOrder { "RateL", "DepthL", "PhaseL", "StagesL", "FeedbackL", "WaveformL", "InvertPhaseL", "SyncL", "RateR", "DepthR", "PhaseR", "StagesR", "FeedbackR", "WaveformR", "InvertPhaseR", "SyncR", "Dry", "Wet", "Bypass", "Version", "Limiter", "Preset", "Page", "ParameterLock" };
         ASSERT_EQ (xml->getNumAttributes(), expectedOrder.size());
 
         for (int i = 0; i < expectedOrder.size(); ++i)
