@@ -4,6 +4,18 @@ namespace orrel
 {
     bool fadeOutAndHide (juce::ComponentAnimator& animator, juce::Component& component, int milliseconds)
     {
+        // On screen a proxy carries each fade while the component hides behind it.
+        if (! component.isVisible() && animator.isAnimating (&component))
+        {
+            // A fade-out keeps the alpha it started from until it ends at 0, and
+            // fade-ins start from 0: one still at 0 is a fade-in, which would
+            // end visible.
+            if (component.getAlpha() <= 0.0f)
+                animator.cancelAnimation (&component, false);
+
+            return true;
+        }
+
         if (component.getAlpha() <= 0.0f)
             return false;
 
@@ -13,10 +25,8 @@ namespace orrel
         }
         else
         {
-            // A hidden component with some alpha left is in a fade-out's proxy.
-            if (component.isVisible())
-                animator.cancelAnimation (&component, false);
-
+            // A fade on the component itself would show it again.
+            animator.cancelAnimation (&component, false);
             component.setAlpha (0.0f);
         }
 

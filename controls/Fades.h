@@ -10,11 +10,19 @@ namespace orrel
         once. Off screen (a hidden editor, a minimised host window) it hides at
         once and ends as transparent as a new component: the library's fade-ins
         start only from alpha 0, so a component hidden with its alpha kept would
-        never show again. A fade-in still running stops; a fade-out already
-        under way runs to its end.
+        never show again.
 
-        A component that is already transparent is left alone; returns whether
-        it was hidden.
+        A fade-in still running stops, so that the component ends hidden at
+        alpha 0: one behind a proxy stops where it is, one on the component
+        itself gives way to the fade-out (off screen it just stops). A fade-out
+        already under way runs to its end. Which way a proxy fades is told by
+        the hidden component's alpha (0 until a fade-in ends, the start value
+        until a fade-out ends), so nothing else may set the alpha of a
+        component hidden behind a proxy.
+
+        A visible component that is still transparent is left alone, so a
+        fade-in on the component that has not begun yet keeps running. Returns
+        whether the component was hidden or is being hidden.
     */
     bool fadeOutAndHide (juce::ComponentAnimator& animator, juce::Component& component, int milliseconds);
 

@@ -138,7 +138,10 @@ namespace orrel
 
         if (arrowsEnabled)
         {
-            (forward ? nextArrow : previousArrow)->setAlpha (steppedArrowAlpha);
+            // A hidden arrow may be behind a fade's proxy, whose way its alpha tells.
+            if (auto& arrow = forward ? *nextArrow : *previousArrow; arrow.isVisible())
+                arrow.setAlpha (steppedArrowAlpha);
+
             repaint();
             startTimer (arrowDimTimer, arrowDimAfterStepMs);
         }

@@ -126,3 +126,31 @@ TEST_F (OnScreenOrrelBox, TheArrowsFadeInAndOutOnScreen)
     EXPECT_FALSE (next.isVisible());
     EXPECT_NEAR (next.getAlpha(), 0.0f, 0.01f);
 }
+
+TEST_F (OnScreenOrrelBox, AQuickPassOfThePointerLeavesTheArrowsHidden)
+{
+    box.arrowsEnabled = true;
+
+    // The pointer leaves while the arrows are still fading in.
+    for (const auto stepOnTheWay : { false, true })
+    {
+        SyntheticMouse mouse (box);
+        mouse.enter();
+        pumpMessages (20);
+
+        if (stepOnTheWay)
+        {
+            mouse.press (left, { 90.0f, 12.0f });
+            mouse.release();
+        }
+
+        mouse.exit();
+        pumpMessages (200);
+
+        for (auto* arrow : { &box.getPreviousArrow(), &box.getNextArrow() })
+        {
+            EXPECT_FALSE (arrow->isVisible()) << "step on the way " << stepOnTheWay;
+            EXPECT_NEAR (arrow->getAlpha(), 0.0f, 0.01f) << "step on the way " << stepOnTheWay;
+        }
+    }
+}
