@@ -202,7 +202,8 @@ namespace orrel
                                  .withMaximumNumColumns (menuColumns)
                                  .withStandardItemHeight (menuItemHeight);
 
-        ContextMenu::show<ComboboxSubmenu, &ComboboxSubmenu::handleMenuResult> (presetMenu, *this, options);
+        // The owner may have given the menu a look-and-feel of its own.
+        ContextMenu::showInItsOwnLook<ComboboxSubmenu, &ComboboxSubmenu::handleMenuResult> (presetMenu, *this, options);
     }
 
     void ComboboxSubmenu::lookAndFeelChanged()

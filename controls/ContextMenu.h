@@ -26,6 +26,14 @@ namespace orrel
                 (control->*handler) (result);
         }
 
+        /** Shows the menu in the look-and-feel it was given; its result goes
+            to handler on the message thread. */
+        template <typename Control, void (Control::*handler) (int)>
+        void showInItsOwnLook (juce::PopupMenu& menu, Control& control, const juce::PopupMenu::Options& options)
+        {
+            menu.showMenuAsync (options, juce::ModalCallbackFunction::forComponent (deliverResult<Control, handler>, &control));
+        }
+
         /** Shows the menu, drawn by the control's look-and-feel; its result goes
             to handler on the message thread. */
         template <typename Control, void (Control::*handler) (int)>
@@ -35,7 +43,7 @@ namespace orrel
             // was set has heard of no change since: its menu would otherwise keep
             // the look-and-feel the control had when it was set up.
             menu.setLookAndFeel (&control.getLookAndFeel());
-            menu.showMenuAsync (options, juce::ModalCallbackFunction::forComponent (deliverResult<Control, handler>, &control));
+            showInItsOwnLook<Control, handler> (menu, control, options);
         }
     }
 }

@@ -372,6 +372,36 @@ namespace
     };
 }
 
+namespace
+{
+    /** The drop-down's label and menu in a look-and-feel other than its window's. */
+    struct OnScreenPresetBoxInItsOwnLook : OnScreenPresetBox
+    {
+        OnScreenPresetBoxInItsOwnLook() { box.setMenuLookAndFeel (&menuLookAndFeel); }
+        ~OnScreenPresetBoxInItsOwnLook() override { box.setMenuLookAndFeel (nullptr); }
+
+        orrel::OrrelLookAndFeel menuLookAndFeel { productWithPadlocks ({ makeFilmstrip (1, 64, 64), {}, {} }) };
+    };
+}
+
+TEST_F (OnScreenPresetBoxInItsOwnLook, TheMenuIsDrawnByTheLookAndFeelItWasGiven)
+{
+    presets.add ("a.vlp");
+    box.setCurrentPreset ({}, false, true);
+    ASSERT_EQ (&box.getLookAndFeel(), &lookAndFeel) << "the window's";
+
+    for (int showing = 1; showing <= 2; ++showing)
+    {
+        auto* menu = clickForMenu (box, window, juce::ModifierKeys::leftButtonModifier);
+        ASSERT_NE (menu, nullptr);
+        EXPECT_EQ (&menu->getLookAndFeel(), &menuLookAndFeel) << "showing " << showing;
+        EXPECT_EQ (&box.getLabel().getLookAndFeel(), &menuLookAndFeel);
+
+        pressKey (*menu, juce::KeyPress::escapeKey);
+        pumpMessages (20);
+    }
+}
+
 TEST_F (OnScreenPresetBox, AnyButtonOpensTheMenuAtTheBoxesWidth)
 {
     presets.add ("a.vlp");
