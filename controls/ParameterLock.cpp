@@ -46,13 +46,13 @@ namespace orrel
         const auto colour = control.findColour (juce::Label::textColourId);
 
         if (locked)
-            menu.addItem (firstId + (int) LockChoice::unlock, "Unlock", true, false, makeGlyph (artwork.closedGlyphSvg, colour));
+            menu.addItem (firstId + (int) LockChoice::unlock, juce::translate ("Unlock"), true, false, makeGlyph (artwork.closedGlyphSvg, colour));
         else
-            menu.addItem (firstId + (int) LockChoice::lock, "Lock", true, false, makeGlyph (artwork.openGlyphSvg, colour));
+            menu.addItem (firstId + (int) LockChoice::lock, juce::translate ("Lock"), true, false, makeGlyph (artwork.openGlyphSvg, colour));
 
         menu.addSeparator();
-        menu.addItem (firstId + (int) LockChoice::lockAll, "Lock All");
-        menu.addItem (firstId + (int) LockChoice::unlockAll, "Unlock All");
+        menu.addItem (firstId + (int) LockChoice::lockAll, juce::translate ("Lock All"));
+        menu.addItem (firstId + (int) LockChoice::unlockAll, juce::translate ("Unlock All"));
     }
 
     LockChoice lockChoiceFor (int menuId, int firstId)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -29,6 +30,22 @@ namespace
     {
         void comboBoxChanged (juce::ComboBox*) override { ++count; }
         int count = 0;
+    };
+
+    /** A translation that writes each text of the menu in capitals, for its own life. */
+    struct CapitalsTranslation
+    {
+        CapitalsTranslation()
+        {
+            juce::StringArray lines { "language: Capitals" };
+
+            for (const juce::String text : { "Parameter Lock", "Lock", "Unlock", "Lock All", "Unlock All", "MIDI Learn", "Learn...", "Learning...", "Stop Learning", "Remove CC" })
+                lines.add (text.quoted() + " = " + text.toUpperCase().quoted());
+
+            juce::LocalisedStrings::setCurrentMappings (new juce::LocalisedStrings (lines.joinIntoString ("\n"), false));
+        }
+
+        ~CapitalsTranslation() { juce::LocalisedStrings::setCurrentMappings (nullptr); }
     };
 }
 
@@ -162,25 +179,35 @@ TEST (OrrelBox, TheArrowsShowOnHoverAndBrightenOnAStepOffScreen)
     EXPECT_FALSE (previous.isVisible());
 }
 
-TEST (OrrelBox, TheMenuHoldsTheLockAndOptionallyTheLearnItems)
+TEST (OrrelBox, TheMenuHoldsTheLockAndOptionallyTheLearnItemsInTheUsersLanguage)
 {
     struct Case
     {
         bool learnOffered, locked;
         int learnState;
+        bool inCapitals;
         const char* menu;
     };
 
     const Case cases[] = {
-        { false, false, Box::notLearning, "Lock=5 | Lock All=7 Unlock All=8" },
-        { false, true, Box::notLearning, "Unlock=6 | Lock All=7 Unlock All=8" },
-        { true, false, Box::notLearning, "Parameter Lock[Lock=5 | Lock All=7 Unlock All=8] | MIDI Learn[Learn...=9] |" },
-        { true, false, Box::learning, "Parameter Lock[Lock=5 | Lock All=7 Unlock All=8] | MIDI Learn[Learning...=9(off) Stop Learning=10] |" },
-        { true, true, Box::controllerLearned, "Parameter Lock[Unlock=6 | Lock All=7 Unlock All=8] | MIDI Learn[Remove CC(74)=11] |" },
+        { false, false, Box::notLearning, false, "Lock=5 | Lock All=7 Unlock All=8" },
+        { false, true, Box::notLearning, false, "Unlock=6 | Lock All=7 Unlock All=8" },
+        { true, false, Box::notLearning, false, "Parameter Lock[Lock=5 | Lock All=7 Unlock All=8] | MIDI Learn[Learn...=9] |" },
+        { true, false, Box::learning, false, "Parameter Lock[Lock=5 | Lock All=7 Unlock All=8] | MIDI Learn[Learning...=9(off) Stop Learning=10] |" },
+        { true, true, Box::controllerLearned, false, "Parameter Lock[Unlock=6 | Lock All=7 Unlock All=8] | MIDI Learn[Remove CC(74)=11] |" },
+        { false, false, Box::notLearning, true, "LOCK=5 | LOCK ALL=7 UNLOCK ALL=8" },
+        { true, false, Box::notLearning, true, "PARAMETER LOCK[LOCK=5 | LOCK ALL=7 UNLOCK ALL=8] | MIDI LEARN[LEARN...=9] |" },
+        { true, true, Box::learning, true, "PARAMETER LOCK[UNLOCK=6 | LOCK ALL=7 UNLOCK ALL=8] | MIDI LEARN[LEARNING...=9(off) STOP LEARNING=10] |" },
+        { true, true, Box::controllerLearned, true, "PARAMETER LOCK[UNLOCK=6 | LOCK ALL=7 UNLOCK ALL=8] | MIDI LEARN[REMOVE CC(74)=11] |" },
     };
 
     for (const auto& c : cases)
     {
+        std::optional<CapitalsTranslation> capitals;
+
+        if (c.inCapitals)
+            capitals.emplace();
+
         auto box = makeBox (2);
         box->midiLearnOffered = c.learnOffered;
         box->locked = c.locked;
