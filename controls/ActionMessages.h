@@ -13,11 +13,6 @@ namespace orrel
         /** The user asked to unlock every control. */
         inline constexpr const char* unlockParameterAll = "unLockParameterAll";
 
-        /** The random-lock counterparts, sent by the choice box. */
-        inline constexpr const char* lockRandomUpdate = "LockRandomUpdate";
-        inline constexpr const char* lockRandomAll = "LockRandomAll";
-        inline constexpr const char* unlockRandomAll = "unLockRandomAll";
-
         /** Controller learning, offered only by the choice box. */
         inline constexpr const char* midiLearning = "midiLearning";
         inline constexpr const char* midiLearnCancel = "midiLearnCancel";

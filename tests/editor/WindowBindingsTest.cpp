@@ -200,7 +200,7 @@ TEST_F (WindowBindingsTest, LockMessagesRewriteTheLockedList)
     // Only the three lock messages rebuild the list.
     knob (1).setLocked (true);
 
-    for (auto* other : { messages::knobName, messages::lockRandomAll, messages::midiLearning, "lockparameterall" })
+    for (auto* other : { messages::knobName, "LockRandomAll", messages::midiLearning, "lockparameterall" })
         window().actionListenerCallback (other);
 
     EXPECT_EQ (processor->lockedParameterNames.get(), juce::StringArray ("Rate L", "Bypass"));
