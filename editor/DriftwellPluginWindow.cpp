@@ -1,6 +1,7 @@
 #include "DriftwellPluginWindow.h"
 
 #include "DriftwellAudioProcessorEditor.h"
+#include "OpenGLAvailability.h"
 #include "ProductLogo.h"
 
 #include <controls/OrrelLookAndFeel.h>
@@ -98,8 +99,9 @@ DriftwellPluginWindow::~DriftwellPluginWindow()
 void DriftwellPluginWindow::setOpenGLAttached (bool shouldAttach)
 {
     // The editor, not the top-level component: inside a plug-in that is the
-    // host wrapper's, which draws more than the plug-in.
-    if (shouldAttach)
+    // host wrapper's, which draws more than the plug-in. A display that cannot
+    // draw through OpenGL keeps the software drawing; the setting stays stored.
+    if (shouldAttach && isOpenGLAvailable())
         openGLContext.attachTo (editor);
     else
         openGLContext.detach();

@@ -75,7 +75,8 @@ public:
         the knobs, then of the toggle buttons, in their orders. */
     void rebuildLockedParameterList();
 
-    /** Attaches the OpenGL context to the editor, or detaches it. */
+    /** Attaches the OpenGL context to the editor, or detaches it; a display
+        that cannot draw through OpenGL never gets it attached. */
     void setOpenGLAttached (bool shouldAttach);
 
     //==============================================================================

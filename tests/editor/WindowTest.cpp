@@ -4,6 +4,7 @@
 #include <controls/OrrelLookAndFeel.h>
 #include <controls/PaintingSupport.h>
 #include <core/settings/ProductIdentity.h>
+#include <editor/OpenGLAvailability.h>
 #include <editor/WindowLayout.h>
 
 #include <tools/xdisplay/XDisplay.h>
@@ -406,4 +407,35 @@ TEST_F (OnScreenWindowTest, DrawsTheSameThroughOpenGL)
 
     // A context that was made but draws nothing would leave the window blank.
     EXPECT_GT (agreement (capture, paintComponent (*editor)), 0.95);
+}
+
+// Run on an X server without GLX, where attaching a context would crash the host.
+using OnScreenWithoutGLXWindowTest = WindowTest;
+
+TEST_F (OnScreenWithoutGLXWindowTest, DrawsWithoutOpenGLAndKeepsTheSetting)
+{
+    if (! hasDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    ASSERT_FALSE (isOpenGLAvailable()) << "this test runs on a display without GLX";
+
+    ProductIdentity settings;
+    settings.setGlobalBool ("VL-AccelerateGUI", true);
+    settings.saveGlobalSettings();
+    open();
+
+    const ScopedDesktopWindow shown (*editor);
+    pumpMessages (500);
+    EXPECT_FALSE (window().getOpenGLContext().isAttached());
+    EXPECT_EQ (window().getOpenGLContext().getTargetComponent(), nullptr);
+
+    // Switched off and on again from the menu: stored, still not attached.
+    window().toggleOpenGL();
+    window().toggleOpenGL();
+    pumpMessages (100);
+    EXPECT_EQ (window().getOpenGLContext().getTargetComponent(), nullptr);
+
+    ProductIdentity reread;
+    EXPECT_TRUE (reread.getGlobalBool ("VL-AccelerateGUI", false));
+    EXPECT_TRUE (processor->accelerateGui.load());
 }
