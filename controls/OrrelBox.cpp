@@ -67,8 +67,8 @@ namespace orrel
         }
     }
 
-    OrrelBox::OrrelBox (const juce::String& componentName)
-        : juce::ComboBox (componentName)
+    OrrelBox::OrrelBox (const juce::String& boxName)
+        : juce::ComboBox (boxName)
         , previousArrow (std::make_unique<StepArrow> (true))
         , nextArrow (std::make_unique<StepArrow> (false))
     {

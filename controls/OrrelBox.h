@@ -57,7 +57,7 @@ namespace orrel
         static constexpr float hoverArrowAlpha = 0.42f;
         static constexpr float steppedArrowAlpha = 0.9f;
 
-        explicit OrrelBox (const juce::String& componentName = {});
+        explicit OrrelBox (const juce::String& boxName = {});
         ~OrrelBox() override;
 
         /** Selects the next (direction 1) or previous (-1) enabled item, with
