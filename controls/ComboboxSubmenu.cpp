@@ -8,7 +8,6 @@ namespace orrel
 {
     namespace
     {
-        constexpr int menuItemHeight = 24;
         constexpr int menuColumns = 2;
 
         /** Only an absolute path names a file: the text may be anything a host
@@ -200,7 +199,7 @@ namespace orrel
                                  .withTargetComponent (this)
                                  .withMinimumWidth (getWidth())
                                  .withMaximumNumColumns (menuColumns)
-                                 .withStandardItemHeight (menuItemHeight);
+                                 .withStandardItemHeight (ContextMenu::itemHeight);
 
         // The owner may have given the menu a look-and-feel of its own.
         ContextMenu::showInItsOwnLook<ComboboxSubmenu, &ComboboxSubmenu::handleMenuResult> (presetMenu, *this, options);

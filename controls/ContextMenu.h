@@ -8,6 +8,9 @@ namespace orrel
         blocking, at the mouse, with the answer bound to the control's life. */
     namespace ContextMenu
     {
+        /** The item height of the menus that ask for one. */
+        inline constexpr int itemHeight = 24;
+
         /** The control as the menu's target, shown at the mouse position. */
         inline juce::PopupMenu::Options optionsFor (juce::Component& control)
         {

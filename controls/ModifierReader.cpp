@@ -19,6 +19,12 @@ namespace orrel
         return juce::ModifierKeys::getCurrentModifiersRealtime();
     }
 
+    juce::ModifierKeys ModifierReader::readAsMeant (bool leftHanded)
+    {
+        const auto modifiers = read();
+        return leftHanded ? swapForLeftHand (modifiers) : modifiers;
+    }
+
     void ModifierReader::replace (Source newSource)
     {
         source() = std::move (newSource);

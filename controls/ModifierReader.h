@@ -21,6 +21,10 @@ namespace orrel
         /** The buttons and keys held now. */
         static juce::ModifierKeys read();
 
+        /** The buttons and keys held now as the user means them: swapped
+            (swapForLeftHand) for a left-handed user. */
+        static juce::ModifierKeys readAsMeant (bool leftHanded);
+
         /** Makes read() ask the given source; an empty one restores the
             framework's realtime query. */
         static void replace (Source newSource);

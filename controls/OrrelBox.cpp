@@ -79,7 +79,7 @@ namespace orrel
         addChildComponent (*previousArrow);
         addChildComponent (*nextArrow);
         addChildComponent (lockIcon);
-        lockIcon.placeAt ({ 2, 2 });
+        lockIcon.placeAtCornerOf ({});
 
         lookAndFeelChanged();
     }
@@ -179,9 +179,7 @@ namespace orrel
             return contextMenu;
         }
 
-        juce::PopupMenu lockMenu;
-        addLockSection (lockMenu, *this, locked, LockMenuIds::valueBoxAndChoiceBox);
-        contextMenu.addSubMenu (juce::translate ("Parameter Lock"), lockMenu);
+        addLockSubMenu (contextMenu, *this, locked, LockMenuIds::valueBoxAndChoiceBox);
         contextMenu.addSeparator();
 
         juce::PopupMenu learnMenu;
@@ -260,10 +258,7 @@ namespace orrel
 
     void OrrelBox::mouseDown (const juce::MouseEvent& e)
     {
-        auto modifiers = ModifierReader::read();
-
-        if (leftHandedMouse)
-            modifiers = ModifierReader::swapForLeftHand (modifiers);
+        const auto modifiers = ModifierReader::readAsMeant (leftHandedMouse);
 
         if (modifiers.isRightButtonDown() || modifiers.isCtrlDown())
         {
@@ -311,7 +306,7 @@ namespace orrel
     void OrrelBox::visibilityChanged()
     {
         juce::ComboBox::visibilityChanged();
-        lockIcon.setVisible (isVisible() && locked);
+        lockIcon.showWhileVisibleAndLocked (*this, locked);
     }
 
     juce::MouseCursor OrrelBox::getMouseCursor()

@@ -2,14 +2,12 @@
 
 #include "ContextMenu.h"
 #include "ModifierReader.h"
+#include "ParameterName.h"
 
 namespace orrel
 {
     namespace
     {
-        constexpr int menuItemHeight = 24;
-        constexpr int parameterNameLength = 50;
-        constexpr int lockIconInset = 2;
         constexpr float wheelThreshold = 0.01f;
 
         /** Where a picture goes in the button: as large as fits with its
@@ -76,7 +74,7 @@ namespace orrel
         {
             lockEnabled = true;
             setToggleState (parameter->getValue() > 0.5f, juce::dontSendNotification);
-            setTitle (parameter->getName (parameterNameLength));
+            setTitle (parameterNameOf (*parameter));
         }
 
         setImageScale (imageScale);
@@ -101,7 +99,7 @@ namespace orrel
         {
             lockIcon.setVisible (shouldBeLocked);
             lockIcon.toFront (false);
-            showIconWhileVisibleAndLocked();
+            lockIcon.showWhileVisibleAndLocked (*this, locked);
         }
     }
 
@@ -138,10 +136,7 @@ namespace orrel
     //==============================================================================
     void OrrelButton::mouseDown (const juce::MouseEvent& e)
     {
-        auto modifiers = ModifierReader::read();
-
-        if (leftHandedMouse)
-            modifiers = ModifierReader::swapForLeftHand (modifiers);
+        const auto modifiers = ModifierReader::readAsMeant (leftHandedMouse);
 
         if (! modifiers.isRightButtonDown() && ! modifiers.isCtrlDown())
         {
@@ -162,7 +157,7 @@ namespace orrel
             rebuildContextMenu();
             ContextMenu::show<OrrelButton, &OrrelButton::handleMenuResult> (contextMenu,
                                                                             *this,
-                                                                            ContextMenu::optionsFor (*this).withStandardItemHeight (menuItemHeight));
+                                                                            ContextMenu::optionsFor (*this).withStandardItemHeight (ContextMenu::itemHeight));
         }
     }
 
@@ -189,7 +184,7 @@ namespace orrel
     void OrrelButton::visibilityChanged()
     {
         juce::ImageButton::visibilityChanged();
-        showIconWhileVisibleAndLocked();
+        lockIcon.showWhileVisibleAndLocked (*this, locked);
     }
 
     void OrrelButton::lookAndFeelChanged()
@@ -205,7 +200,7 @@ namespace orrel
 
         // An icon in the parent keeps to the button's corner.
         if (auto* parent = getParentComponent(); parent != nullptr && lockIcon.getParentComponent() == parent)
-            lockIcon.placeAt (getPosition() + juce::Point<int> (lockIconInset, lockIconInset));
+            lockIcon.placeAtCornerOf (getPosition());
     }
 
     void OrrelButton::parentHierarchyChanged()
@@ -241,28 +236,21 @@ namespace orrel
     //==============================================================================
     void OrrelButton::placeLockIcon()
     {
-        const juce::Point<int> inset (lockIconInset, lockIconInset);
-
         if (auto* parent = getParentComponent())
         {
             if (lockIcon.getParentComponent() != parent)
                 parent->addChildComponent (lockIcon);
 
-            lockIcon.placeAt (getPosition() + inset);
+            lockIcon.placeAtCornerOf (getPosition());
         }
         else
         {
             if (lockIcon.getParentComponent() != this)
                 addChildComponent (lockIcon);
 
-            lockIcon.placeAt (inset);
+            lockIcon.placeAtCornerOf ({});
         }
 
         lockIcon.setImage (LockArtwork::of (*this).padlock);
-    }
-
-    void OrrelButton::showIconWhileVisibleAndLocked()
-    {
-        lockIcon.setVisible (isVisible() && locked);
     }
 }

@@ -100,7 +100,6 @@ namespace orrel
 
     private:
         void placeLockIcon();
-        void showIconWhileVisibleAndLocked();
 
         juce::PopupMenu contextMenu;
         float imageOpacity = 1.0f;

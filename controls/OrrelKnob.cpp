@@ -4,6 +4,7 @@
 #include "ContextMenu.h"
 #include "ModifierReader.h"
 #include "OrrelKnobPopups.h"
+#include "ParameterName.h"
 
 #include <cmath>
 
@@ -14,8 +15,6 @@ namespace orrel
         constexpr int labelRefreshTimer = 0;
         constexpr int labelRowHeight = 16;
         constexpr int labelGapUnderFrames = 6;
-        constexpr int menuItemHeight = 24;
-        constexpr int parameterNameLength = 50;
         constexpr int valueTextLength = 4;
 
         // How long the popups stay after the last use, in milliseconds.
@@ -62,7 +61,7 @@ namespace orrel
         if (parameter != nullptr)
         {
             attachedParameter = parameter;
-            setKnobName (parameter->getName (parameterNameLength));
+            setKnobName (parameterNameOf (*parameter));
         }
 
         setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
@@ -81,7 +80,7 @@ namespace orrel
             lockEnabled = true;
             editValueEnabled = true;
             randomLockEnabled = true;
-            setTitle (parameter->getName (parameterNameLength));
+            setTitle (parameterNameOf (*parameter));
         }
         else
         {
@@ -206,9 +205,7 @@ namespace orrel
 
         if (lockEnabled)
         {
-            juce::PopupMenu lockMenu;
-            addLockSection (lockMenu, *this, locked, LockMenuIds::knobAndButton);
-            contextMenu.addSubMenu ("Parameter Lock", lockMenu);
+            addLockSubMenu (contextMenu, *this, locked, LockMenuIds::knobAndButton);
         }
 
         return contextMenu;
@@ -283,10 +280,7 @@ namespace orrel
         isDragging = true;
         pressDrags = false;
 
-        auto modifiers = ModifierReader::read();
-
-        if (leftHandedMouse)
-            modifiers = ModifierReader::swapForLeftHand (modifiers);
+        const auto modifiers = ModifierReader::readAsMeant (leftHandedMouse);
 
         if (modifiers.isAltDown())
         {
@@ -307,7 +301,7 @@ namespace orrel
                 rebuildContextMenu();
                 ContextMenu::show<OrrelKnob, &OrrelKnob::handleMenuResult> (contextMenu,
                                                                             *this,
-                                                                            ContextMenu::optionsFor (*this).withStandardItemHeight (menuItemHeight));
+                                                                            ContextMenu::optionsFor (*this).withStandardItemHeight (ContextMenu::itemHeight));
             }
 
             return;
@@ -421,7 +415,7 @@ namespace orrel
 
     void OrrelKnob::visibilityChanged()
     {
-        lockIcon.setVisible (isVisible() && locked);
+        lockIcon.showWhileVisibleAndLocked (*this, locked);
     }
 
     void OrrelKnob::lookAndFeelChanged()

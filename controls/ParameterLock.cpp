@@ -34,10 +34,15 @@ namespace orrel
         setVisible (false);
     }
 
-    void LockIcon::placeAt (juce::Point<int> topLeft)
+    void LockIcon::placeAtCornerOf (juce::Point<int> controlTopLeft)
     {
         constexpr int size = 13;
-        setBounds (topLeft.x, topLeft.y, size, size);
+        setBounds (controlTopLeft.x + inset, controlTopLeft.y + inset, size, size);
+    }
+
+    void LockIcon::showWhileVisibleAndLocked (const juce::Component& control, bool locked)
+    {
+        setVisible (control.isVisible() && locked);
     }
 
     void addLockSection (juce::PopupMenu& menu, const juce::Component& control, bool locked, int firstId)
@@ -53,6 +58,13 @@ namespace orrel
         menu.addSeparator();
         menu.addItem (firstId + (int) LockChoice::lockAll, juce::translate ("Lock All"));
         menu.addItem (firstId + (int) LockChoice::unlockAll, juce::translate ("Unlock All"));
+    }
+
+    void addLockSubMenu (juce::PopupMenu& menu, const juce::Component& control, bool locked, int firstId)
+    {
+        juce::PopupMenu section;
+        addLockSection (section, control, locked, firstId);
+        menu.addSubMenu (juce::translate ("Parameter Lock"), section);
     }
 
     LockChoice lockChoiceFor (int menuId, int firstId)

@@ -46,10 +46,17 @@ namespace orrel
     class LockIcon : public juce::ImageComponent
     {
     public:
+        /** How far in from the control's top-left corner the icon sits. */
+        static constexpr int inset = 2;
+
         LockIcon();
 
-        /** Gives it its 13 x 13 place with this top-left corner. */
-        void placeAt (juce::Point<int> topLeft);
+        /** Gives it its 13 x 13 place at the top-left corner of a control, plus
+            the inset; the corner is given in the icon's parent's coordinates. */
+        void placeAtCornerOf (juce::Point<int> controlTopLeft);
+
+        /** Visible exactly while the control is visible and locked. */
+        void showWhileVisibleAndLocked (const juce::Component& control, bool locked);
 
     private:
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LockIcon)
@@ -79,6 +86,9 @@ namespace orrel
         All". The glyphs are made afresh from the control's artwork, in the
         colour the control finds for label text. */
     void addLockSection (juce::PopupMenu& menu, const juce::Component& control, bool locked, int firstId);
+
+    /** Adds the sub-menu "Parameter Lock" holding a lock section. */
+    void addLockSubMenu (juce::PopupMenu& menu, const juce::Component& control, bool locked, int firstId);
 
     /** The entry a menu id names in a section that starts at firstId. */
     LockChoice lockChoiceFor (int menuId, int firstId);

@@ -7,9 +7,7 @@ namespace orrel
 {
     namespace
     {
-        constexpr int menuItemHeight = 24;
         constexpr float labelFontHeight = 16.0f;
-        constexpr int lockIconInset = 2;
     }
 
     ValueBox::ValueBox()
@@ -25,7 +23,7 @@ namespace orrel
         valueLabel.setFont (juce::Font (labelFontHeight, juce::Font::plain));
 
         addChildComponent (lockIcon);
-        lockIcon.placeAt ({ lockIconInset, lockIconInset });
+        lockIcon.placeAtCornerOf ({});
 
         setMouseCursor (juce::MouseCursor::PointingHandCursor);
         followLookAndFeel();
@@ -96,9 +94,7 @@ namespace orrel
 
         if (lockEnabled)
         {
-            juce::PopupMenu section;
-            addLockSection (section, *this, locked, LockMenuIds::valueBoxAndChoiceBox);
-            lockMenu.addSubMenu ("Parameter Lock", section);
+            addLockSubMenu (lockMenu, *this, locked, LockMenuIds::valueBoxAndChoiceBox);
         }
 
         return lockMenu;
@@ -139,7 +135,7 @@ namespace orrel
                                                                        ContextMenu::optionsFor (*this)
                                                                            .withMinimumWidth (getWidth())
                                                                            .withMaximumNumColumns (1)
-                                                                           .withStandardItemHeight (menuItemHeight));
+                                                                           .withStandardItemHeight (ContextMenu::itemHeight));
     }
 
     void ValueBox::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)

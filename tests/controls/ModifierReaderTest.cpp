@@ -10,6 +10,10 @@ TEST (ModifierReader, TestsReplaceItAndTheFrameworkComesBack)
     EXPECT_TRUE (orrel::ModifierReader::read().isAltDown());
     EXPECT_TRUE (orrel::ModifierReader::read().isRightButtonDown());
 
+    EXPECT_TRUE (orrel::ModifierReader::readAsMeant (false).isRightButtonDown());
+    EXPECT_EQ (orrel::ModifierReader::readAsMeant (true), juce::ModifierKeys (juce::ModifierKeys::altModifier | juce::ModifierKeys::leftButtonModifier))
+        << "a left-handed user's right press is a left one";
+
     orrel::ModifierReader::replace ({});
     EXPECT_EQ (orrel::ModifierReader::read(), juce::ModifierKeys::getCurrentModifiersRealtime());
 }

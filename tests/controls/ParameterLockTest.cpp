@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace
 {
@@ -173,8 +174,19 @@ TEST (LockIcon, IsAHiddenThirteenPixelPictureThatTakesNoClicks)
     EXPECT_FALSE (clicksSelf || clicksChildren);
     EXPECT_EQ (icon.getImagePlacement(), juce::RectanglePlacement (juce::RectanglePlacement::centred));
 
-    icon.placeAt ({ 2, 2 });
+    icon.placeAtCornerOf ({});
     EXPECT_EQ (icon.getBounds(), juce::Rectangle<int> (2, 2, 13, 13));
+    icon.placeAtCornerOf ({ 30, 40 });
+    EXPECT_EQ (icon.getBounds(), juce::Rectangle<int> (32, 42, 13, 13));
+
+    juce::Component control;
+
+    for (const auto& [visible, locked, shown] : { std::tuple { true, true, true }, std::tuple { true, false, false }, std::tuple { false, true, false } })
+    {
+        control.setVisible (visible);
+        icon.showWhileVisibleAndLocked (control, locked);
+        EXPECT_EQ (icon.isVisible(), shown) << "visible " << visible << ", locked " << locked;
+    }
 }
 
 TEST (LockArtwork, ComesFromTheControlsLookAndFeel)
