@@ -56,12 +56,17 @@ void AboutWindow::layoutContent()
 {
     using namespace layout::about;
 
+    // A logo that does not decode leaves the band empty; the texts still show.
     logo = makeProductLogo (findColour (juce::Label::textColourId));
-    addAndMakeVisible (*logo);
 
-    if (boxWidth > 0)
-        logo->setTransformToFit ({ (float) boxX, (float) (boxY + logoBandTop), (float) boxWidth, (float) logoBandHeight },
-                                 juce::RectanglePlacement::centred);
+    if (logo != nullptr)
+    {
+        addAndMakeVisible (*logo);
+
+        if (boxWidth > 0)
+            logo->setTransformToFit ({ (float) boxX, (float) (boxY + logoBandTop), (float) boxWidth, (float) logoBandHeight },
+                                     juce::RectanglePlacement::centred);
+    }
 
     const auto place = [this] (juce::Label& label, const Row& row, int rowY, const juce::String& text)
     {
