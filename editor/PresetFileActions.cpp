@@ -32,9 +32,14 @@ juce::File PresetFileActions::getInitialPresetFile() const
     if (marker.isNotEmpty() && ! current.toLowerCase().contains (marker) && currentFile.existsAsFile())
         return currentFile;
 
+    // With no preset selected the dialog proposes a name of its own inside the
+    // sub-folder, rather than the sub-folder's name beside it.
+    const auto name = current.isEmpty() ? windowTexts::newPresetName.toString() + windowTexts::presetExtension.toString()
+                                        : currentFile.getFileName();
+
     return juce::File (settings.getPresetsFolder().getFullPathName()
                        + windowTexts::userPresetsSubPath.toString()
-                       + currentFile.getFileName());
+                       + name);
 }
 
 void PresetFileActions::savePresetAs()

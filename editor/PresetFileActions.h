@@ -41,7 +41,8 @@ public:
 
     /** Where the save dialog starts: the current preset itself when it lies
         outside the factory presets and exists, else the user's sub-folder of
-        the presets folder with the current preset's file name. */
+        the presets folder with the current preset's file name, or with a new
+        preset's name when none is selected. */
     juce::File getInitialPresetFile() const;
 
     /** The dialog of the last save; null before the first. */

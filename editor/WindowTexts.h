@@ -14,6 +14,8 @@ namespace windowTexts
     inline constexpr orrel::ScrambledText presetFilePattern { "*.vlp" };
     inline constexpr orrel::ScrambledText presetExtension { ".vlp" };
     inline constexpr orrel::ScrambledText userPresetsSubPath { "/User/" };
+    /** The name proposed when no preset is selected. */
+    inline constexpr orrel::ScrambledText newPresetName { "New Preset" };
     /** Looked for in the lower-cased path, so it is lower case itself. */
     inline constexpr orrel::ScrambledText factoryPresetMarker { "/factory/" };
 

@@ -70,7 +70,7 @@ namespace
         };
 
         const Case cases[] {
-            { "", false, "User" },
+            { "", false, "User/New Preset.vlp" },
             { "Mine/Warm.vlp", false, "Mine/Warm.vlp" },
             { "Factory/Warm.vlp", false, "User/Warm.vlp" },
             { "Pads/factory/Warm.vlp", false, "User/Warm.vlp" },
@@ -136,34 +136,56 @@ namespace
         EXPECT_EQ (findMessageBox(), nullptr);
     }
 
-    TEST_F (PresetFileActionsTest, DialogProgramLeavesTheWorkingDirectoryAlone)
+    TEST_F (PresetFileActionsTest, DialogStartsInTheUserSubFolderAndLeavesTheWorkingDirectoryAlone)
     {
-        const auto picked = presets().getChildFile ("User/Picked.vlp");
-        const FakeSaveDialog dialog (root.folder.getChildFile ("programs"), picked.withFileExtension ({}));
+        struct Case
+        {
+            const char* current; // relative to the presets folder; "" for none selected
+            const char* picked;
+            const char* proposedName;
+        };
+
+        // The sub-folder does not exist before the first save.
+        const Case cases[] {
+            { "", "User/Picked.vlp", "New Preset.vlp" },
+            { "Factory/Warm.vlp", "User/Other.vlp", "Warm.vlp" },
+        };
 
         const auto hostFolder = root.folder.getChildFile ("host");
         hostFolder.createDirectory();
         const auto previous = juce::File::getCurrentWorkingDirectory();
-        hostFolder.setAsCurrentWorkingDirectory();
 
-        select (writePreset ("Factory/Warm.vlp"));
-        actions->savePresetAs();
-        EXPECT_EQ (juce::File::getCurrentWorkingDirectory(), hostFolder);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (c.current);
+            const auto picked = presets().getChildFile (c.picked);
+            const FakeSaveDialog dialog (root.folder.getChildFile ("programs").getChildFile (c.proposedName), picked.withFileExtension ({}));
 
-        const auto saved = FakeSaveDialog::waitFor (picked);
-        previous.setAsCurrentWorkingDirectory();
+            presetBox->rebuildMenu (true);
 
-        EXPECT_TRUE (saved);
-        EXPECT_EQ (processor->currentPresetPath.get(), picked.getFullPathName());
+            if (juce::String (c.current).isNotEmpty())
+                select (writePreset (c.current));
 
-        // It was started in the user's sub-folder, with the current preset's name.
-        const auto notes = dialog.notes();
-        EXPECT_EQ (notes[0], presets().getChildFile ("User").getFullPathName());
+            hostFolder.setAsCurrentWorkingDirectory();
+            actions->savePresetAs();
+            EXPECT_EQ (juce::File::getCurrentWorkingDirectory(), hostFolder);
 
-        for (const auto& argument : { "--save", "--confirm-overwrite", "--filename=Warm.vlp", "--file-filter=*.vlp" })
-            EXPECT_TRUE (notes.contains (argument)) << argument;
+            const auto saved = FakeSaveDialog::waitFor (picked);
+            previous.setAsCurrentWorkingDirectory();
 
-        EXPECT_TRUE (notes.contains ("--title=" + windowTexts::saveDialogTitle.toString()));
+            EXPECT_TRUE (saved);
+            EXPECT_EQ (processor->currentPresetPath.get(), picked.getFullPathName());
+
+            // It was started in the user's sub-folder, with a name inside it.
+            const auto notes = dialog.notes();
+            EXPECT_EQ (notes[0], presets().getChildFile ("User").getFullPathName());
+            EXPECT_TRUE (notes.contains ("--filename=" + juce::String (c.proposedName)));
+
+            for (const auto& argument : { "--save", "--confirm-overwrite", "--file-filter=*.vlp" })
+                EXPECT_TRUE (notes.contains (argument)) << argument;
+
+            EXPECT_TRUE (notes.contains ("--title=" + windowTexts::saveDialogTitle.toString()));
+        }
     }
 
     //==============================================================================
