@@ -145,7 +145,6 @@ public:
     orrel::OrrelButton& getOptionsButton() noexcept { return optionsButton; }
     const juce::PopupMenu& getOptionsMenu() const noexcept { return optionsMenu; }
     const juce::PopupMenu& getSocialMenu() const noexcept { return socialMenu; }
-    PresetFileActions& getPresetFileActions() noexcept { return presetFileActions; }
 
     /** The randomiser's source; randomly seeded with the window. */
     juce::Random& getRandom() noexcept { return random; }

@@ -23,13 +23,19 @@ juce::LookAndFeel& PresetFileActions::lookAndFeel() const
     return *processor.lookAndFeel;
 }
 
+bool PresetFileActions::liesInFactoryPresets (const juce::String& path)
+{
+    // The marker is written with forward slashes; Windows paths have back ones.
+    const auto marker = windowTexts::factoryPresetMarker.toString();
+    return marker.isEmpty() || path.replaceCharacter ('\\', '/').toLowerCase().contains (marker);
+}
+
 juce::File PresetFileActions::getInitialPresetFile() const
 {
     const auto current = presetBox.getCurrentPresetName();
     const auto currentFile = current.isEmpty() ? juce::File() : juce::File (current);
-    const auto marker = windowTexts::factoryPresetMarker.toString();
 
-    if (marker.isNotEmpty() && ! current.toLowerCase().contains (marker) && currentFile.existsAsFile())
+    if (! liesInFactoryPresets (current) && currentFile.existsAsFile())
         return currentFile;
 
     // With no preset selected the dialog proposes a name of its own inside the

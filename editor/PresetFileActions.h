@@ -45,8 +45,9 @@ public:
         preset's name when none is selected. */
     juce::File getInitialPresetFile() const;
 
-    /** The dialog of the last save; null before the first. */
-    juce::FileChooser* getFileChooser() const noexcept { return fileChooser.get(); }
+    /** True when a preset path names a file among the factory presets, which
+        a save never overwrites in place, with either kind of separator. */
+    static bool liesInFactoryPresets (const juce::String& path);
 
 private:
     void savePreset (const juce::File& file);

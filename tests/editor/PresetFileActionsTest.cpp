@@ -94,6 +94,27 @@ namespace
         }
     }
 
+    TEST (PresetFileActionsPaths, FactoryPresetsAreFoundWithEitherSeparator)
+    {
+        struct Case
+        {
+            const char* path;
+            bool factory;
+        };
+
+        const Case cases[] {
+            { "/data/Velmora/Presets/Driftwell2/Factory/Warm.vlp", true },
+            { "C:\\Users\\Public\\Velmora\\Presets\\Driftwell2\\Factory\\Warm.vlp", true },
+            { "C:\\Users\\Public\\Velmora\\Presets\\Driftwell2\\Pads\\FACTORY\\Warm.vlp", true },
+            { "C:\\Users\\Public\\Velmora\\Presets\\Driftwell2\\Mine\\Warm.vlp", false },
+            { "C:\\Users\\Public\\Velmora\\Presets\\Driftwell2\\Factory Copies\\Warm.vlp", false },
+            { "/data/Velmora/Presets/Driftwell2/Factory.vlp", false },
+        };
+
+        for (const auto& c : cases)
+            EXPECT_EQ (PresetFileActions::liesInFactoryPresets (c.path), c.factory) << c.path;
+    }
+
     TEST_F (PresetFileActionsTest, SavedFileBecomesTheCurrentPresetWithTheExtension)
     {
         struct Case
