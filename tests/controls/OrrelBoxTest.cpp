@@ -71,6 +71,8 @@ TEST (OrrelBox, StepsWrapSkipDisabledItemsAndMaySkipTheLast)
         { "over disabled items", 5, 0, 1, false, { 2, 3 }, 3 },
         { "back over disabled items", 5, 3, -1, false, { 2, 3 }, 0 },
         { "a disabled first after the wrap", 5, 3, 1, true, { 1 }, 1 },
+        // After two rounds over the items the search stops where it began, on the item after the selection.
+        { "nothing enabled: the search gives up", 3, 0, 1, false, { 1, 2, 3 }, 1 },
     };
 
     for (const auto& c : cases)
@@ -86,15 +88,6 @@ TEST (OrrelBox, StepsWrapSkipDisabledItemsAndMaySkipTheLast)
         EXPECT_EQ (box->pendingIndex, c.expected) << c.name;
         EXPECT_TRUE (box->isTimerRunning (Box::holdTimer)) << c.name;
     }
-
-    // With nothing enabled the search gives up.
-    auto box = makeBox (3);
-
-    for (int id = 1; id <= 3; ++id)
-        box->setItemEnabled (id, false);
-
-    box->step (1);
-    EXPECT_LT (box->getSelectedItemIndex(), 3);
 }
 
 TEST (OrrelBox, QuickStepsMoveOneItemPerHundredMilliseconds)

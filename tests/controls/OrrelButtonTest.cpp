@@ -394,17 +394,12 @@ TEST_F (ButtonTest, TheMenuHoldsTheLockSectionAlone)
     struct Case
     {
         bool locked;
-        std::vector<int> ids;
+        const char* menu;
     };
 
-    for (const auto& [locked, ids] : { Case { false, { 1, 0, 3, 4 } }, Case { true, { 2, 0, 3, 4 } } })
+    for (const auto& [locked, menu] : { Case { false, "Lock=1 | Lock All=3 Unlock All=4" }, Case { true, "Unlock=2 | Lock All=3 Unlock All=4" } })
     {
         toggle.setLocked (locked);
-        std::vector<int> found;
-
-        for (juce::PopupMenu::MenuItemIterator item (toggle.rebuildContextMenu()); item.next();)
-            found.push_back (item.getItem().itemID);
-
-        EXPECT_EQ (found, ids) << "locked " << locked;
+        EXPECT_EQ (describeMenu (toggle.rebuildContextMenu()), menu) << "locked " << locked;
     }
 }

@@ -294,37 +294,16 @@ TEST_F (KnobTest, ShiftClickOpensTheTypedValueBubbleWithoutADrag)
 
 TEST_F (KnobTest, TheMenuOffersEditValueAndTheLockSection)
 {
-    struct Entry
-    {
-        int id;
-        juce::String text;
-        bool isSubMenu;
-    };
-
-    auto entries = [] (const juce::PopupMenu& menu)
-    {
-        std::vector<Entry> found;
-
-        for (juce::PopupMenu::MenuItemIterator item (menu); item.next();)
-            found.push_back ({ item.getItem().itemID, item.getItem().isSeparator ? "-" : item.getItem().text, item.getItem().subMenu != nullptr });
-
-        return found;
-    };
-
-    const auto top = entries (knob.rebuildContextMenu());
-    ASSERT_EQ (top.size(), 3u);
-    EXPECT_EQ (top[0].id, Knob::editValueMenuId);
-    EXPECT_EQ (top[0].text, "Edit Value");
-    EXPECT_EQ (top[1].text, "-");
-    EXPECT_EQ (top[2].text, "Parameter Lock");
-    EXPECT_TRUE (top[2].isSubMenu);
+    const auto editValue = "Edit Value=" + juce::String (Knob::editValueMenuId);
+    const juce::String lockSubMenu = "Parameter Lock[Lock=1 | Lock All=3 Unlock All=4]";
+    EXPECT_EQ (describeMenu (knob.rebuildContextMenu()), editValue + " | " + lockSubMenu);
 
     knob.lockEnabled = false;
-    EXPECT_EQ (entries (knob.rebuildContextMenu()).size(), 1u) << "Edit Value alone, no separator";
+    EXPECT_EQ (describeMenu (knob.rebuildContextMenu()), editValue) << "Edit Value alone, no separator";
 
     knob.lockEnabled = true;
     knob.editValueEnabled = false;
-    EXPECT_EQ (entries (knob.rebuildContextMenu()).size(), 1u) << "the lock sub-menu alone";
+    EXPECT_EQ (describeMenu (knob.rebuildContextMenu()), lockSubMenu) << "the lock sub-menu alone";
 }
 
 TEST_F (KnobTest, LeftHandedTheRightButtonDrags)

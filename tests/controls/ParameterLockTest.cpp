@@ -309,22 +309,38 @@ namespace
         const char* message;
     };
 
+    struct LockState
+    {
+        bool locked, randomLocked, iconVisible;
+    };
+
+    /** setLocked with some of the locks enabled, on a visible control. */
+    struct SetLockedCase
+    {
+        bool lockEnabled, randomLockEnabled, value;
+        LockState knob, button, valueBox;
+    };
+
     struct LockableControl
     {
         std::function<std::unique_ptr<LockableUnderTest>()> make;
         Flags ChoiceCase::*expected;
+        LockState SetLockedCase::*afterSetLocked;
     };
 
     const std::map<juce::String, LockableControl> lockableControls {
         { "knob", { []
                     { return std::make_unique<KnobUnderTest>(); },
-                    &ChoiceCase::knob } },
+                    &ChoiceCase::knob,
+                    &SetLockedCase::knob } },
         { "button", { []
                       { return std::make_unique<ButtonUnderTest>(); },
-                      &ChoiceCase::button } },
+                      &ChoiceCase::button,
+                      &SetLockedCase::button } },
         { "value box", { []
                          { return std::make_unique<ValueBoxUnderTest>(); },
-                         &ChoiceCase::valueBox } },
+                         &ChoiceCase::valueBox,
+                         &SetLockedCase::valueBox } },
     };
 }
 
@@ -367,26 +383,32 @@ TEST (LockChoices, EachControlAppliesTheChoiceAndReportsIt)
     }
 }
 
-TEST (LockChoices, AKnobsIconFollowsItsLock)
+TEST (LockChoices, SetLockedFollowsWhatIsEnabled)
 {
-    struct Case
-    {
-        bool lockEnabled, randomLockEnabled, value;
-        bool locked, randomLocked, iconVisible;
+    // A knob copies the value into its random lock when either lock is enabled,
+    // a value box only when its random lock is; a button without its lock
+    // ends up locked whatever the value, and shows no icon.
+    const SetLockedCase cases[] {
+        { true, true, true, { true, true, true }, { true, true, true }, { true, true, true } },
+        { true, false, true, { true, true, true }, { true, true, true }, { true, false, true } },
+        { false, true, true, { false, true, false }, { true, true, false }, { false, true, false } },
+        { false, false, true, { false, false, false }, { true, true, false }, { false, false, false } },
+        { true, true, false, { false, false, false }, { false, false, false }, { false, false, false } },
     };
 
-    for (const auto& c : { Case { true, true, true, true, true, true },
-                           Case { true, false, true, true, true, true },
-                           Case { false, true, true, false, true, false },
-                           Case { false, false, true, false, false, false },
-                           Case { true, true, false, false, false, false } })
+    for (const auto& [name, lockable] : lockableControls)
     {
-        KnobUnderTest control;
-        control.enable (c.lockEnabled, c.randomLockEnabled);
-        control.setLocked (c.value);
+        for (const auto& c : cases)
+        {
+            auto control = lockable.make();
+            control->enable (c.lockEnabled, c.randomLockEnabled);
+            control->setLocked (c.value);
 
-        EXPECT_EQ (control.locked(), c.locked);
-        EXPECT_EQ (control.randomLocked(), c.randomLocked);
-        EXPECT_EQ (control.iconVisible(), c.iconVisible);
+            const auto row = name + ", value " + juce::String ((int) c.value) + (c.lockEnabled ? ", lock" : "") + (c.randomLockEnabled ? ", random lock" : "");
+            const auto& expected = c.*lockable.afterSetLocked;
+            EXPECT_EQ (control->locked(), expected.locked) << row;
+            EXPECT_EQ (control->randomLocked(), expected.randomLocked) << row;
+            EXPECT_EQ (control->iconVisible(), expected.iconVisible) << row;
+        }
     }
 }

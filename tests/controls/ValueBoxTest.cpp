@@ -16,28 +16,6 @@ namespace
 
     const juce::StringArray shapes { "Sine", "Triangle", "Square", "Ramp Up", "Ramp Down", "Random" };
 
-    struct Entry
-    {
-        int id;
-        juce::String text;
-        bool ticked;
-
-        bool operator== (const Entry& other) const { return id == other.id && text == other.text && ticked == other.ticked; }
-    };
-
-    std::vector<Entry> entriesOf (const juce::PopupMenu& menu)
-    {
-        std::vector<Entry> found;
-
-        for (juce::PopupMenu::MenuItemIterator item (menu); item.next();)
-        {
-            const auto& i = item.getItem();
-            found.push_back ({ i.itemID, i.isSeparator ? "-" : i.text, i.isTicked });
-        }
-
-        return found;
-    }
-
     /** A box with the six LFO shapes at 0, 0.2 ... 1, as the plug-in window
         fills its waveform selectors, and a listener for both kinds of message. */
     struct ValueBoxTest : ::testing::Test
@@ -81,7 +59,7 @@ TEST (ValueBox, StartsUnselectedWithItsLockOffered)
     EXPECT_FALSE (box.locked || box.randomLockEnabled || box.randomLocked);
     EXPECT_DOUBLE_EQ (box.getSliderValue(), 0.0);
     EXPECT_TRUE (box.valueLabel.getText().isEmpty());
-    EXPECT_TRUE (entriesOf (box.valueMenu).empty());
+    EXPECT_EQ (describeMenu (box.valueMenu), "");
     EXPECT_TRUE (box.getMouseCursor() == juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
 
     EXPECT_TRUE (box.valueLabel.isVisible());
@@ -126,12 +104,12 @@ TEST_F (ValueBoxTest, TheIndexMapsOntoTheHiddenSlider)
         EXPECT_NEAR (box.getSliderValue(), slider, 1e-9);
         EXPECT_EQ (box.valueLabel.getText(), shapes[selected]);
 
-        std::vector<Entry> menu;
+        juce::StringArray menu;
 
         for (int i = 0; i < shapes.size(); ++i)
-            menu.push_back ({ i + 1, shapes[i], i == selected });
+            menu.add (shapes[i] + "=" + juce::String (i + 1) + (i == selected ? "*" : ""));
 
-        EXPECT_EQ (entriesOf (box.valueMenu), menu) << "requested " << requested;
+        EXPECT_EQ (describeMenu (box.valueMenu), menu.joinIntoString (" ")) << "requested " << requested;
     }
 
     EXPECT_EQ (deliveredChanges(), 0) << "none asked for";
@@ -155,7 +133,7 @@ TEST (ValueBox, AnEmptyBoxShowsAnXAndAnEmptyMenu)
     EXPECT_EQ (box.valueLabel.getText(), "x");
     EXPECT_EQ (box.getSelectedIndex(), -1);
     EXPECT_DOUBLE_EQ (box.getSliderValue(), 0.0);
-    EXPECT_TRUE (entriesOf (box.valueMenu).empty());
+    EXPECT_EQ (describeMenu (box.valueMenu), "");
 }
 
 TEST (ValueBox, SeparatorsStandBetweenItemsButNotAfterTheLast)
@@ -168,17 +146,16 @@ TEST (ValueBox, SeparatorsStandBetweenItemsButNotAfterTheLast)
 
     EXPECT_EQ (box.getItems(), juce::StringArray ({ "A", "B" }));
     EXPECT_EQ (box.getItemValues(), juce::Array<float> ({ 0.0f, 1.0f })) << "a separator's value is dropped";
-    EXPECT_TRUE (entriesOf (box.valueMenu).empty()) << "not before the next selection";
+    EXPECT_EQ (describeMenu (box.valueMenu), "") << "not before the next selection";
 
     box.setSelectedIndex (1, false, false);
-    EXPECT_EQ (entriesOf (box.valueMenu), (std::vector<Entry> { { 1, "A", false }, { 0, "-", false }, { 2, "B", true } }));
+    EXPECT_EQ (describeMenu (box.valueMenu), "A=1 | B=2*");
 
     // Items added later show from the next selection on.
     box.addItem ("C", 0.5f);
-    EXPECT_EQ (entriesOf (box.valueMenu).size(), 3u);
+    EXPECT_EQ (describeMenu (box.valueMenu), "A=1 | B=2*");
     box.setSelectedIndex (0, false, false);
-    EXPECT_EQ (entriesOf (box.valueMenu),
-               (std::vector<Entry> { { 1, "A", true }, { 0, "-", false }, { 2, "B", false }, { 0, "-", false }, { 3, "C", false } }));
+    EXPECT_EQ (describeMenu (box.valueMenu), "A=1* | B=2 | C=3");
 }
 
 TEST_F (ValueBoxTest, OnlyANewOrForcedSelectionIsApplied)
@@ -279,58 +256,20 @@ TEST_F (ValueBoxTest, TheWheelStepsOneItemAtATimeOnceEnoughHasBuiltUp)
     }
 }
 
-TEST (ValueBox, ItsLockFollowsWhatIsEnabled)
-{
-    struct Case
-    {
-        bool lockEnabled, randomLockEnabled, value;
-        bool locked, randomLocked, iconVisible;
-    };
-
-    for (const auto& c : { Case { true, true, true, true, true, true },
-                           Case { true, false, true, true, false, true },
-                           Case { false, true, true, false, true, false },
-                           Case { false, false, true, false, false, false },
-                           Case { true, true, false, false, false, false } })
-    {
-        Box box;
-        box.lockEnabled = c.lockEnabled;
-        box.randomLockEnabled = c.randomLockEnabled;
-        box.setLocked (c.value);
-
-        EXPECT_EQ (box.locked, c.locked);
-        EXPECT_EQ (box.randomLocked, c.randomLocked);
-        EXPECT_EQ (box.lockIcon.isVisible(), c.iconVisible);
-    }
-}
-
 TEST (ValueBox, ItsRightClickMenuHoldsTheLockSectionAsASubMenu)
 {
     struct Case
     {
         bool locked;
-        std::vector<int> ids;
+        const char* menu;
     };
 
-    for (const auto& [locked, ids] : { Case { false, { 5, 0, 7, 8 } }, Case { true, { 6, 0, 7, 8 } } })
+    for (const auto& [locked, menu] : { Case { false, "Parameter Lock[Lock=5 | Lock All=7 Unlock All=8]" },
+                                        Case { true, "Parameter Lock[Unlock=6 | Lock All=7 Unlock All=8]" } })
     {
         Box box;
         box.setLocked (locked);
-        const auto& menu = box.rebuildLockMenu();
-
-        juce::PopupMenu::MenuItemIterator item (menu);
-        ASSERT_TRUE (item.next());
-        EXPECT_EQ (item.getItem().text, "Parameter Lock");
-        const auto* section = item.getItem().subMenu.get();
-        ASSERT_NE (section, nullptr);
-        EXPECT_FALSE (item.next()) << "the only entry";
-
-        std::vector<int> found;
-
-        for (const auto& entry : entriesOf (*section))
-            found.push_back (entry.id);
-
-        EXPECT_EQ (found, ids) << "locked " << locked;
+        EXPECT_EQ (describeMenu (box.rebuildLockMenu()), menu) << "the only entry; locked " << locked;
     }
 }
 
