@@ -331,10 +331,11 @@ namespace
 
     TEST_F (OnScreenWindowMenusTest, MenuOpenWhenTheEditorClosesIsDismissedWithoutAction)
     {
-        for (auto* button : { &window().getOptionsButton(), &window().getLogoButton() })
+        // Each opening builds a new window, so its buttons are looked up afresh.
+        for (auto buttonOf : { &DriftwellPluginWindow::getOptionsButton, &DriftwellPluginWindow::getLogoButton })
         {
             RecordingOpener opener;
-            auto* menu = menuFrom (*button);
+            auto* menu = menuFrom ((window().*buttonOf)());
             ASSERT_NE (menu, nullptr);
             pressKey (*menu, juce::KeyPress::downKey);
 
