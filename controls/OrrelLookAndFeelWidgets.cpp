@@ -1,4 +1,5 @@
 #include "OrrelLookAndFeel.h"
+#include "RecolouredDrawable.h"
 
 namespace orrel
 {
@@ -175,7 +176,10 @@ namespace orrel
     //==============================================================================
     void OrrelLookAndFeel::drawCornerResizer (juce::Graphics& g, int w, int h, bool isMouseOver, bool)
     {
-        auto icon = juce::Drawable::createFromImageData (product.cornerIcon.data, product.cornerIcon.size);
+        const auto base = isProduct ("Tandrel") ? juce::Colour (0xff555555) : juce::Colour (0xffd3d3d3);
+        const auto colour = isMouseOver ? base : base.withAlpha ((juce::uint8) 0x4c);
+
+        auto icon = makeRecolouredDrawable (product.cornerIcon.data, product.cornerIcon.size, colour);
 
         if (icon == nullptr)
             return;
@@ -183,11 +187,6 @@ namespace orrel
         if (w - 4 > 0 && h - 4 > 0)
             icon->setTransformToFit ({ 2.0f, 2.0f, (float) (w - 4), (float) (h - 4) }, juce::RectanglePlacement::stretchToFit);
 
-        const auto base = isProduct ("Tandrel") ? juce::Colour (0xff555555) : juce::Colour (0xffd3d3d3);
-        const auto colour = isMouseOver ? base : base.withAlpha ((juce::uint8) 0x4c);
-
-        // The icon is drawn in black, the one colour to recolour.
-        icon->replaceColour (juce::Colours::black, colour);
         icon->draw (g, 1.0f);
     }
 

@@ -1,22 +1,10 @@
 #include "ParameterLock.h"
 
 #include "OrrelLookAndFeel.h"
+#include "RecolouredDrawable.h"
 
 namespace orrel
 {
-    namespace
-    {
-        std::unique_ptr<juce::Drawable> makeGlyph (const juce::String& svg, juce::Colour colour)
-        {
-            auto glyph = juce::Drawable::createFromImageData (svg.toRawUTF8(), svg.getNumBytesAsUTF8());
-
-            if (glyph != nullptr)
-                glyph->replaceColour (juce::Colours::black, colour);
-
-            return glyph;
-        }
-    }
-
     const LockArtwork& LockArtwork::of (const juce::Component& control)
     {
         static const LockArtwork none;
@@ -51,9 +39,9 @@ namespace orrel
         const auto colour = control.findColour (juce::Label::textColourId);
 
         if (locked)
-            menu.addItem (firstId + (int) LockChoice::unlock, juce::translate ("Unlock"), true, false, makeGlyph (artwork.closedGlyphSvg, colour));
+            menu.addItem (firstId + (int) LockChoice::unlock, juce::translate ("Unlock"), true, false, makeRecolouredDrawable (artwork.closedGlyphSvg, colour));
         else
-            menu.addItem (firstId + (int) LockChoice::lock, juce::translate ("Lock"), true, false, makeGlyph (artwork.openGlyphSvg, colour));
+            menu.addItem (firstId + (int) LockChoice::lock, juce::translate ("Lock"), true, false, makeRecolouredDrawable (artwork.openGlyphSvg, colour));
 
         menu.addSeparator();
         menu.addItem (firstId + (int) LockChoice::lockAll, juce::translate ("Lock All"));

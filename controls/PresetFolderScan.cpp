@@ -7,10 +7,6 @@ namespace orrel
 {
     namespace
     {
-        // A single pattern in a listing that does not recurse is the form the
-        // framework matches without regard to letter case on every system.
-        constexpr const char* presetPattern = "*.vlp";
-
         juce::String lastPathPart (const juce::String& path)
         {
             return path.substring (path.lastIndexOfChar (juce::File::getSeparatorChar()) + 1);
@@ -38,7 +34,7 @@ namespace orrel
 
         bool holdsPresets (const juce::File& folder)
         {
-            return ! folder.findChildFiles (juce::File::findFilesAndDirectories, false, presetPattern).isEmpty();
+            return ! folder.findChildFiles (juce::File::findFilesAndDirectories, false, presetFilePattern.toString()).isEmpty();
         }
 
         /** Fills one folder; descent holds the real paths of the folders being
@@ -70,9 +66,14 @@ namespace orrel
                 descent.remove (descent.size() - 1);
             }
 
-            into.presets = into.folder.findChildFiles (juce::File::findFiles, false, presetPattern);
+            into.presets = into.folder.findChildFiles (juce::File::findFiles, false, presetFilePattern.toString());
             sortByName (into.presets);
         }
+    }
+
+    juce::String getPresetFileExtension()
+    {
+        return presetFilePattern.toString().fromFirstOccurrenceOf ("*", false, false);
     }
 
     PresetFolder scanPresetFolder (const juce::File& root, const PresetScanRules& rules)

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "ScrambledText.h"
+
 #include <juce_core/juce_core.h>
 
 #include <vector>
 
 namespace orrel
 {
+    /** The preset files' pattern: the scan lists these files and the save
+        dialog offers them. One pattern, in a listing that does not recurse, is
+        the form the framework matches without regard to letter case on every
+        system. */
+    inline constexpr ScrambledText presetFilePattern { "*.vlp" };
+
+    /** The preset files' extension with its dot: the pattern after its "*". */
+    juce::String getPresetFileExtension();
+
     /** One folder of a presets tree as the preset drop-down lists it: its
         sub-folders first, then its own preset files, each list in name order. */
     struct PresetFolder

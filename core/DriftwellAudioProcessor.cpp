@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "ProductLook.h"
 
+#include <core/settings/GlobalSettings.h>
 #include <editor/DriftwellAudioProcessorEditor.h>
 #include <notifications/PluginNotifications.h>
 
@@ -47,8 +48,8 @@ DriftwellAudioProcessor::DriftwellAudioProcessor()
     setBypass (false);
 
     settings.loadGlobalSettings();
-    leftHandedMouse.store (settings.getGlobalBool ("VL-LHMouse", false), relaxed);
-    accelerateGui.store (settings.getGlobalBool ("VL-AccelerateGUI", false), relaxed);
+    leftHandedMouse.store (globalSettings::isLeftHandedMouse (settings), relaxed);
+    accelerateGui.store (globalSettings::isGuiAccelerated (settings), relaxed);
 
     settings.loadProductSettings();
     windowScale.store (juce::jlimit (0.5, 2.0, settings.getProductDouble ("WindowSize", 1.0)), relaxed);

@@ -4,15 +4,13 @@
 
 #include <controls/Fades.h>
 #include <core/Constants.h>
+#include <notifications/PopupBox.h>
 
 #include <utility>
 
 namespace
 {
     constexpr int fadeMilliseconds = 35;
-
-    const juce::Colour boxColour { 0xf2d2d2d2 };
-    const juce::Colour boxOutlineColour { 0x73969696 };
 
     /** The bubble's text until the logo has been clicked a few more times. */
     constexpr const char* bubbleText = "You are uncommonly curious!";
@@ -110,13 +108,7 @@ void AboutWindow::layoutContent()
 
 void AboutWindow::paint (juce::Graphics& g)
 {
-    const auto box = juce::Rectangle<int> (boxX + 1, boxY + 1, boxWidth - 2, boxHeight - 2).toFloat();
-
-    g.setColour (boxColour);
-    g.fillRoundedRectangle (box, layout::about::cornerRadius);
-
-    g.setColour (boxOutlineColour);
-    g.drawRoundedRectangle (box, layout::about::cornerRadius, 1.0f);
+    orrel::paintPopupBox (g, *this, juce::Rectangle<int> (boxX + 1, boxY + 1, boxWidth - 2, boxHeight - 2).toFloat());
 }
 
 void AboutWindow::mouseDown (const juce::MouseEvent& e)

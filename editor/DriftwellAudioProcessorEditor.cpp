@@ -9,11 +9,6 @@
 namespace
 {
     constexpr auto relaxed = std::memory_order_relaxed;
-
-    juce::Point<int> editorSizeAt (double scale)
-    {
-        return { (int) (scale * layout::width), (int) (scale * layout::height) };
-    }
 }
 
 DriftwellAudioProcessorEditor::DriftwellAudioProcessorEditor (DriftwellAudioProcessor& p)
@@ -28,7 +23,7 @@ DriftwellAudioProcessorEditor::DriftwellAudioProcessorEditor (DriftwellAudioProc
     setResizeLimits (layout::minEditorWidth, layout::minEditorHeight, layout::maxEditorWidth, layout::maxEditorHeight);
     getConstrainer()->setFixedAspectRatio (layout::aspectRatio);
 
-    const auto size = editorSizeAt (processor.windowScale.load (relaxed));
+    const auto size = layout::editorSizeAt (processor.windowScale.load (relaxed));
     setSize (size.x, size.y);
     setOpaque (true);
 
@@ -91,7 +86,7 @@ void DriftwellAudioProcessorEditor::timerCallback()
     if (getTimerInterval() == resetDelayMs)
     {
         processor.windowScale.store (1.0, relaxed);
-        const auto size = editorSizeAt (1.0);
+        const auto size = layout::editorSizeAt (1.0);
         setBounds (getX(), getY(), size.x, size.y);
         resized();
         repaint();

@@ -7,6 +7,7 @@
 #include <controls/OrrelLookAndFeel.h>
 #include <core/Constants.h>
 #include <core/DriftwellAudioProcessor.h>
+#include <core/settings/GlobalSettings.h>
 #include <notifications/PluginNotifications.h>
 
 #include <Driftwell2Resources.h>
@@ -57,7 +58,7 @@ DriftwellPluginWindow::DriftwellPluginWindow (DriftwellAudioProcessor& p, Driftw
 {
     openGLContext.setRenderer (this);
     openGLContext.setMultisamplingEnabled (true);
-    setOpenGLAttached (settings.getGlobalBool ("VL-AccelerateGUI", false));
+    setOpenGLAttached (globalSettings::isGuiAccelerated (settings));
 
     setSize (layout::width, layout::height);
     setOpaque (true);

@@ -7,6 +7,7 @@
 #include "Randomiser.h"
 
 #include <core/DriftwellAudioProcessor.h>
+#include <core/settings/GlobalSettings.h>
 #include <notifications/PluginNotifications.h>
 
 void DriftwellPluginWindow::setUpTopBarActions()
@@ -43,7 +44,7 @@ void DriftwellPluginWindow::showNotifications()
 {
     // The options menu of this or another instance may have switched them.
     settings.loadGlobalSettings();
-    const auto notificationsOn = settings.getGlobalBool ("VL-pn1", true);
+    const auto notificationsOn = globalSettings::areNotificationsOn (settings);
 
     fillNotificationList (notificationWindow, notificationsOn, notificationsOn ? processor.notifications->getRecords() : juce::Array<orrel::NotificationRecord>());
     notificationWindow.showPopup();

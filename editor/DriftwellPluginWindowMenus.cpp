@@ -8,8 +8,10 @@
 #include "WindowTexts.h"
 
 #include <controls/ExternalOpener.h>
+#include <controls/RecolouredDrawable.h>
 #include <core/Constants.h>
 #include <core/DriftwellAudioProcessor.h>
+#include <core/settings/GlobalSettings.h>
 
 #include <Driftwell2Resources.h>
 
@@ -22,12 +24,7 @@ namespace
 
     std::unique_ptr<juce::Drawable> makeLinkIcon (const char* svg, int size)
     {
-        auto icon = juce::Drawable::createFromImageData (svg, (size_t) size);
-
-        if (icon != nullptr)
-            icon->replaceColour (juce::Colours::black, linkIconColour);
-
-        return icon;
+        return orrel::makeRecolouredDrawable (svg, (size_t) size, linkIconColour);
     }
 
     juce::PopupMenu::Item linkItem (const juce::String& text, std::unique_ptr<juce::Drawable> icon, const char* address)
@@ -70,14 +67,14 @@ void DriftwellPluginWindow::buildOptionsMenu()
 
     // Another instance may have changed the settings since this one read them.
     settings.loadGlobalSettings();
-    const auto notificationsOn = settings.getGlobalBool ("VL-pn1", true);
+    const auto notificationsOn = globalSettings::areNotificationsOn (settings);
     optionsMenu.addItem (windowTexts::notificationsItem.toString(), true, notificationsOn, [this, notificationsOn]
                          { toggleNotifications (notificationsOn); });
 
     optionsMenu.addItem (windowTexts::leftHandedItem.toString(), true, processor.leftHandedMouse.load(), [this]
                          { toggleLeftHandedMouse(); });
 
-    processor.accelerateGui.store (settings.getGlobalBool ("VL-AccelerateGUI", false));
+    processor.accelerateGui.store (globalSettings::isGuiAccelerated (settings));
     optionsMenu.addItem (windowTexts::openGLItem.toString(), true, processor.accelerateGui.load(), [this]
                          { toggleOpenGL(); });
     optionsMenu.addSeparator();
@@ -101,7 +98,8 @@ void DriftwellPluginWindow::setWindowScale (double scale)
     processor.windowScale.store (scale);
 
     // The editor's resize handling takes the scale from the new width.
-    editor.setBounds (editor.getX(), editor.getY(), (int) (scale * layout::width), (int) (scale * layout::height));
+    const auto size = layout::editorSizeAt (scale);
+    editor.setBounds (editor.getX(), editor.getY(), size.x, size.y);
     processor.saveWindowSize();
 }
 
@@ -109,7 +107,7 @@ void DriftwellPluginWindow::toggleNotifications (bool shownValue)
 {
     // The negation of what the menu showed, not of what the file now says.
     settings.loadGlobalSettings();
-    settings.setGlobalBool ("VL-pn1", ! shownValue);
+    settings.setGlobalBool (globalSettings::notificationsKey, ! shownValue);
     settings.saveGlobalSettings();
 }
 
@@ -118,7 +116,7 @@ void DriftwellPluginWindow::toggleLeftHandedMouse()
     settings.loadGlobalSettings();
     const auto leftHanded = ! processor.leftHandedMouse.load();
     processor.leftHandedMouse.store (leftHanded);
-    settings.setGlobalBool ("VL-LHMouse", leftHanded);
+    settings.setGlobalBool (globalSettings::leftHandedMouseKey, leftHanded);
     settings.saveGlobalSettings();
 
     for (auto* knob : knobs)
@@ -133,7 +131,7 @@ void DriftwellPluginWindow::toggleOpenGL()
     const auto accelerate = ! processor.accelerateGui.load();
     processor.accelerateGui.store (accelerate);
     settings.loadGlobalSettings();
-    settings.setGlobalBool ("VL-AccelerateGUI", accelerate);
+    settings.setGlobalBool (globalSettings::accelerateGuiKey, accelerate);
     settings.saveGlobalSettings();
     setOpenGLAttached (accelerate);
 }

@@ -6,6 +6,7 @@
 
 #include <controls/ComboboxSubmenu.h>
 #include <controls/OrrelLookAndFeel.h>
+#include <controls/PresetFolderScan.h>
 #include <core/DriftwellAudioProcessor.h>
 #include <core/settings/ProductIdentity.h>
 
@@ -40,7 +41,7 @@ juce::File PresetFileActions::getInitialPresetFile() const
 
     // With no preset selected the dialog proposes a name of its own inside the
     // sub-folder, rather than the sub-folder's name beside it.
-    const auto name = current.isEmpty() ? windowTexts::newPresetName.toString() + windowTexts::presetExtension.toString()
+    const auto name = current.isEmpty() ? windowTexts::newPresetName.toString() + orrel::getPresetFileExtension()
                                         : currentFile.getFileName();
 
     return juce::File (settings.getPresetsFolder().getFullPathName()
@@ -56,7 +57,7 @@ void PresetFileActions::savePresetAs()
 
     fileChooser = std::make_unique<juce::FileChooser> (windowTexts::saveDialogTitle.toString(),
                                                        initialFile,
-                                                       windowTexts::presetFilePattern.toString(),
+                                                       orrel::presetFilePattern.toString(),
                                                        true);
 
     // The Linux dialog programs are started from the dialog's folder, which the
@@ -81,7 +82,7 @@ void PresetFileActions::presetFileChosen (const juce::File& chosen)
     // The preset box lists only files with the extension, and the dialogs on
     // Linux add none: a name without it gets it, and as the dialog checked the
     // other name for overwriting, the user is asked about this one.
-    const auto extension = windowTexts::presetExtension.toString();
+    const auto extension = orrel::getPresetFileExtension();
 
     if (chosen.getFileName().endsWithIgnoreCase (extension))
     {

@@ -28,6 +28,13 @@ namespace layout
     inline constexpr int maxEditorWidth = (int) (width * maxScale);
     inline constexpr int maxEditorHeight = (int) (height * maxScale);
 
+    /** The editor's width (x) and height (y) at a scale: the window's, each
+        truncated toward zero. */
+    inline juce::Point<int> editorSizeAt (double scale)
+    {
+        return { (int) (scale * width), (int) (scale * height) };
+    }
+
     //==============================================================================
     /** A picture of frames stacked top to bottom, frame 0 (the lowest value) at
         the top. */
@@ -231,7 +238,6 @@ namespace layout
     {
         inline constexpr int boxWidth = 240;
         inline constexpr int boxHeight = 320;
-        inline constexpr float cornerRadius = 9.0f;
 
         /** The band the logo is fitted into, which counts the clicks. */
         inline constexpr int logoBandTop = 11;

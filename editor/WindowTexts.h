@@ -7,16 +7,16 @@
 namespace windowTexts
 {
     //==============================================================================
-    // Saving a preset. The dialog offers the presets that the preset box lists;
-    // a save starts in the user's own sub-folder, unless the current preset lies
-    // outside the factory presets, when it is offered for overwriting in place.
+    // Saving a preset. The dialog offers the presets that the preset box lists
+    // (orrel::presetFilePattern); a save starts in the user's own sub-folder,
+    // unless the current preset lies outside the factory presets, when it is
+    // offered for overwriting in place.
     inline constexpr orrel::ScrambledText saveDialogTitle { "Save Preset" };
-    inline constexpr orrel::ScrambledText presetFilePattern { "*.vlp" };
-    inline constexpr orrel::ScrambledText presetExtension { ".vlp" };
     inline constexpr orrel::ScrambledText userPresetsSubPath { "/User/" };
     /** The name proposed when no preset is selected. */
     inline constexpr orrel::ScrambledText newPresetName { "New Preset" };
-    /** Looked for in the lower-cased path, so it is lower case itself. */
+    /** Looked for in the lower-cased path with forward slashes, so it is
+        written that way itself. */
     inline constexpr orrel::ScrambledText factoryPresetMarker { "/factory/" };
 
     inline constexpr orrel::ScrambledText saveErrorTitle { "Preset Not Saved" };

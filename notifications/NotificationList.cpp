@@ -2,6 +2,7 @@
 
 #include <controls/ExternalOpener.h>
 #include <controls/OrrelLookAndFeel.h>
+#include <controls/RecolouredDrawable.h>
 #include <core/Constants.h>
 
 #include <Driftwell2Resources.h>
@@ -17,13 +18,16 @@ namespace orrel
         // The kind's icon: the download arrow, else the face, else the newspaper.
         std::unique_ptr<juce::Drawable> createIcon (const juce::String& kind)
         {
+            using namespace DriftwellResources;
+            const auto ink = juce::Colour (inkColour);
+
             if (kind.contains (driftwell::downloadIconMarker.toString()))
-                return juce::Drawable::createFromImageData (DriftwellResources::notify_download_svg, (size_t) DriftwellResources::notify_download_svgSize);
+                return makeRecolouredDrawable (notify_download_svg, (size_t) notify_download_svgSize, ink);
 
             if (kind.contains (driftwell::faceIconMarker.toString()))
-                return juce::Drawable::createFromImageData (DriftwellResources::notify_face_svg, (size_t) DriftwellResources::notify_face_svgSize);
+                return makeRecolouredDrawable (notify_face_svg, (size_t) notify_face_svgSize, ink);
 
-            return juce::Drawable::createFromImageData (DriftwellResources::notify_news_svg, (size_t) DriftwellResources::notify_news_svgSize);
+            return makeRecolouredDrawable (notify_news_svg, (size_t) notify_news_svgSize, ink);
         }
     }
 
@@ -59,7 +63,6 @@ namespace orrel
         {
             addAndMakeVisible (*icon);
             icon->setTransformToFit ({ 5.0f, 5.0f, 15.0f, 15.0f }, juce::RectanglePlacement::centred);
-            icon->replaceColour (juce::Colours::black, juce::Colour (inkColour));
         }
 
         repaint();

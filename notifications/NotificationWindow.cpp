@@ -1,5 +1,7 @@
 #include "NotificationWindow.h"
 
+#include "PopupBox.h"
+
 namespace orrel
 {
     NotificationWindow::NotificationWindow()
@@ -63,11 +65,7 @@ namespace orrel
     {
         g.fillAll (juce::Colours::black.withAlpha ((juce::uint8) 0x73));
 
-        const auto area = getPopupArea();
-        g.setColour (juce::Colour (0xf2d2d2d2));
-        g.fillRoundedRectangle (area, 9.0f);
-        g.setColour (juce::Colour (0x73969696));
-        g.drawRoundedRectangle (area, 9.0f, 1.0f);
+        paintPopupBox (g, *this, getPopupArea());
     }
 
     void NotificationWindow::resized()

@@ -3,6 +3,7 @@
 #include "NotificationFeed.h"
 
 #include <controls/ScrambledText.h>
+#include <core/settings/GlobalSettings.h>
 #include <core/state/SafeXml.h>
 
 namespace orrel
@@ -42,7 +43,7 @@ namespace orrel
         settingsStore.loadGlobalSettings();
         settingsStore.loadProductSettings();
 
-        if (! settingsStore.getGlobalBool ("VL-pn1", true))
+        if (! globalSettings::areNotificationsOn (settingsStore))
             return;
 
         const juce::File cache (settingsStore.getNotificationsFile());
