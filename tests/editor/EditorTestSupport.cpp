@@ -2,8 +2,17 @@
 
 #include <core/settings/ProductIdentity.h>
 
+#include <gtest/gtest.h>
+
 namespace testing_support
 {
+    juce::File writePreset (DriftwellAudioProcessor& processor, const juce::String& relativePath)
+    {
+        const auto file = ProductIdentity().getPresetsFolder().getChildFile (relativePath);
+        EXPECT_EQ (processor.savePresetFile (file), juce::String()) << relativePath;
+        return file;
+    }
+
     EditorFixture::EditorFixture()
     {
         switchNotificationsOff();

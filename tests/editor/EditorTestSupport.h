@@ -30,6 +30,10 @@ namespace testing_support
         juce::StringArray events;
     };
 
+    /** Saves the processor's state as a preset at a path relative to the
+        current data root's presets folder; a failed save fails the test. */
+    juce::File writePreset (DriftwellAudioProcessor&, const juce::String& relativePath);
+
     /** A real processor and its editor in a data root of their own, with the
         notifications off. */
     struct EditorFixture

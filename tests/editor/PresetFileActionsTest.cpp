@@ -1,3 +1,4 @@
+#include "EditorTestSupport.h"
 #include "FakeSaveDialog.h"
 #include "MessageBoxSupport.h"
 
@@ -42,13 +43,6 @@ namespace
 
         juce::File presets() const { return settings.getPresetsFolder(); }
 
-        juce::File writePreset (const juce::String& relativePath) const
-        {
-            const auto file = presets().getChildFile (relativePath);
-            EXPECT_EQ (processor->savePresetFile (file), juce::String());
-            return file;
-        }
-
         void select (const juce::File& file) const { presetBox->setCurrentPreset (file.getFullPathName(), false, true); }
 
         juce::File trash (const char* name) const { return root.folder.getChildFile ("Trash").getChildFile (name); }
@@ -83,7 +77,7 @@ namespace
 
             if (juce::String (c.current).isNotEmpty())
             {
-                const auto file = writePreset (c.current);
+                const auto file = writePreset (*processor, c.current);
                 select (file);
 
                 if (c.deletedAfterwards)
@@ -146,7 +140,7 @@ namespace
 
     TEST_F (PresetFileActionsTest, CancelledDialogChangesNothing)
     {
-        const auto current = writePreset ("Mine/Warm.vlp");
+        const auto current = writePreset (*processor, "Mine/Warm.vlp");
         select (current);
         processor->currentPresetPath.set (current.getFullPathName());
 
@@ -185,7 +179,7 @@ namespace
             presetBox->rebuildMenu (true);
 
             if (juce::String (c.current).isNotEmpty())
-                select (writePreset (c.current));
+                select (writePreset (*processor, c.current));
 
             hostFolder.setAsCurrentWorkingDirectory();
             actions->savePresetAs();
@@ -234,7 +228,7 @@ namespace
 
     TEST_F (OnScreenPresetFileActionsTest, FailedSaveShowsExactlyTheErrorText)
     {
-        const auto current = writePreset ("Mine/Warm.vlp");
+        const auto current = writePreset (*processor, "Mine/Warm.vlp");
         select (current);
         processor->currentPresetPath.set (current.getFullPathName());
 
@@ -319,8 +313,8 @@ namespace
             // An older copy in the trash holds the name.
             trash ("files").getChildFile ("Warm.vlp").create();
 
-            const auto warm = writePreset ("Mine/Warm.vlp");
-            const auto other = writePreset ("Mine/Other.vlp");
+            const auto warm = writePreset (*processor, "Mine/Warm.vlp");
+            const auto other = writePreset (*processor, "Mine/Other.vlp");
             select (warm);
             processor->currentPresetPath.set (warm.getFullPathName());
 
@@ -372,7 +366,7 @@ namespace
         ASSERT_NE (box, nullptr);
         EXPECT_EQ (messageOf (*box), windowTexts::deleteQuestion.toString() + "?");
 
-        writePreset ("Added.vlp");
+        writePreset (*processor, "Added.vlp");
         answer (*box, "OK");
 
         EXPECT_FALSE (trash ("info").exists());

@@ -42,13 +42,6 @@ namespace
 
         juce::File presets() const { return ProductIdentity().getPresetsFolder(); }
 
-        juce::File writePreset (const juce::String& relativePath) const
-        {
-            const auto file = presets().getChildFile (relativePath);
-            EXPECT_EQ (processor->savePresetFile (file), juce::String());
-            return file;
-        }
-
         std::vector<float> parameterValues() const
         {
             std::vector<float> values;
@@ -64,9 +57,9 @@ namespace
 
     TEST_F (WindowActionsTest, PresetStepsWrapAround)
     {
-        const auto a = writePreset ("A.vlp");
-        writePreset ("B.vlp");
-        const auto c = writePreset ("C.vlp");
+        const auto a = writePreset (*processor, "A.vlp");
+        writePreset (*processor, "B.vlp");
+        const auto c = writePreset (*processor, "C.vlp");
         window().getPresetBox().setCurrentPreset (a.getFullPathName(), false, true);
 
         click (button ("Prev Preset"));
@@ -196,7 +189,7 @@ namespace
     {
         for (const auto closeFirst : { false, true })
         {
-            const auto warm = writePreset ("Warm.vlp");
+            const auto warm = writePreset (*processor, "Warm.vlp");
             window().getPresetBox().setCurrentPreset (warm.getFullPathName(), false, true);
 
             click (button ("Delete Preset"));
@@ -240,11 +233,9 @@ namespace
 
         for (const auto& c : cases)
         {
-            ProductIdentity settings;
-            settings.setGlobalBool ("VL-pn1", c.notificationsOn);
-            settings.saveGlobalSettings();
+            storeGlobalBool ("VL-pn1", c.notificationsOn);
 
-            const juce::File cache (settings.getNotificationsFile());
+            const juce::File cache (ProductIdentity().getNotificationsFile());
             cache.replaceWithText (c.updateInCache ? R"(<VLNOTICES vlVersion="9.0.0" vlNotice="vl-upd-900"/>)" : "");
             processor->notifications->clearUnreadFlag();
             processor->notifications->loadNotificationsFile();

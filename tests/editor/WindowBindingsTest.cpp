@@ -2,7 +2,6 @@
 
 #include <controls/ActionMessages.h>
 #include <controls/ControlTestSupport.h>
-#include <core/settings/ProductIdentity.h>
 
 #include <gtest/gtest.h>
 
@@ -282,8 +281,8 @@ TEST_F (WindowBindingsTest, APresetFromTheBoxShowsAtOnceAndAppliesThePage)
     processor->depthParam[1]->setValueNotifyingHost (0.9f);
     processor->invertParam[0]->setValueNotifyingHost (1.0f);
     processor->page = 1;
-    const auto preset = ProductIdentity().getPresetsFolder().getChildFile ("Wide.vlp");
-    ASSERT_TRUE (processor->savePresetFile (preset).isEmpty());
+    const auto preset = writePreset (*processor, "Wide.vlp");
+    ASSERT_TRUE (preset.existsAsFile());
 
     processor->depthParam[1]->setValueNotifyingHost (0.1f);
     processor->invertParam[0]->setValueNotifyingHost (0.0f);

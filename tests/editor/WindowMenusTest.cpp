@@ -54,20 +54,6 @@ namespace
             const auto* item = itemOf (optionsMenu(), text);
             return item != nullptr && item->isTicked;
         }
-
-        static bool storedGlobal (const char* key, bool defaultValue)
-        {
-            ProductIdentity settings;
-            settings.loadGlobalSettings();
-            return settings.getGlobalBool (key, defaultValue);
-        }
-
-        static void storeGlobal (const char* key, bool value)
-        {
-            ProductIdentity settings;
-            settings.setGlobalBool (key, value);
-            settings.saveGlobalSettings();
-        }
     };
 
     TEST_F (WindowMenusTest, OptionsMenuItemsInTheirOrder)
@@ -157,20 +143,20 @@ namespace
 
     TEST_F (WindowMenusTest, NotificationsItemStoresTheOppositeOfWhatItShowed)
     {
-        storeGlobal ("VL-pn1", true);
+        storeGlobalBool ("VL-pn1", true);
         EXPECT_TRUE (ticked (windowTexts::notificationsItem.toString()));
 
         // Another instance switches them off while this menu still shows them on.
         const auto* item = itemOf (optionsMenu(), windowTexts::notificationsItem.toString());
         ASSERT_NE (item, nullptr);
-        storeGlobal ("VL-pn1", false);
+        storeGlobalBool ("VL-pn1", false);
         item->action();
 
-        EXPECT_FALSE (storedGlobal ("VL-pn1", true));
+        EXPECT_FALSE (storedGlobalBool ("VL-pn1", true));
         EXPECT_FALSE (ticked (windowTexts::notificationsItem.toString()));
 
         choose (windowTexts::notificationsItem.toString());
-        EXPECT_TRUE (storedGlobal ("VL-pn1", false));
+        EXPECT_TRUE (storedGlobalBool ("VL-pn1", false));
         EXPECT_TRUE (ticked (windowTexts::notificationsItem.toString()));
     }
 
@@ -193,13 +179,13 @@ namespace
 
         choose (windowTexts::leftHandedItem.toString());
         EXPECT_TRUE (processor->leftHandedMouse.load());
-        EXPECT_TRUE (storedGlobal ("VL-LHMouse", false));
+        EXPECT_TRUE (storedGlobalBool ("VL-LHMouse", false));
         EXPECT_TRUE (everyControlIs (true));
         EXPECT_TRUE (ticked (windowTexts::leftHandedItem.toString()));
 
         choose (windowTexts::leftHandedItem.toString());
         EXPECT_FALSE (processor->leftHandedMouse.load());
-        EXPECT_FALSE (storedGlobal ("VL-LHMouse", true));
+        EXPECT_FALSE (storedGlobalBool ("VL-LHMouse", true));
         EXPECT_TRUE (everyControlIs (false));
         EXPECT_FALSE (ticked (windowTexts::leftHandedItem.toString()));
     }
@@ -208,23 +194,23 @@ namespace
     {
         choose (windowTexts::openGLItem.toString());
         EXPECT_TRUE (processor->accelerateGui.load());
-        EXPECT_TRUE (storedGlobal ("VL-AccelerateGUI", false));
+        EXPECT_TRUE (storedGlobalBool ("VL-AccelerateGUI", false));
         EXPECT_EQ (window().getOpenGLContext().getTargetComponent(), editor.get());
         EXPECT_TRUE (ticked (windowTexts::openGLItem.toString()));
 
         choose (windowTexts::openGLItem.toString());
         EXPECT_FALSE (processor->accelerateGui.load());
-        EXPECT_FALSE (storedGlobal ("VL-AccelerateGUI", true));
+        EXPECT_FALSE (storedGlobalBool ("VL-AccelerateGUI", true));
         EXPECT_EQ (window().getOpenGLContext().getTargetComponent(), nullptr);
     }
 
     TEST_F (WindowMenusTest, EachBuildReadsTheStoredOpenGLSetting)
     {
-        storeGlobal ("VL-AccelerateGUI", true);
+        storeGlobalBool ("VL-AccelerateGUI", true);
         EXPECT_TRUE (ticked (windowTexts::openGLItem.toString()));
         EXPECT_TRUE (processor->accelerateGui.load());
 
-        storeGlobal ("VL-AccelerateGUI", false);
+        storeGlobalBool ("VL-AccelerateGUI", false);
         EXPECT_FALSE (ticked (windowTexts::openGLItem.toString()));
         EXPECT_FALSE (processor->accelerateGui.load());
     }

@@ -3,7 +3,6 @@
 #include <OnScreenSupport.h>
 #include <controls/OrrelLookAndFeel.h>
 #include <controls/PaintingSupport.h>
-#include <core/settings/ProductIdentity.h>
 #include <editor/OpenGLAvailability.h>
 #include <editor/WindowLayout.h>
 
@@ -255,9 +254,7 @@ TEST_F (WindowTest, OpenGLFollowsTheSettingWhenTheWindowIsBuilt)
     EXPECT_EQ (window().getOpenGLContext().getTargetComponent(), nullptr) << "off while the setting is missing";
     close();
 
-    ProductIdentity settings;
-    settings.setGlobalBool ("VL-AccelerateGUI", true);
-    settings.saveGlobalSettings();
+    storeGlobalBool ("VL-AccelerateGUI", true);
     open();
 
     // The editor, which holds all the plug-in draws; the context itself is
@@ -358,8 +355,8 @@ TEST_F (WindowTest, TakesTheStoredLocksOver)
 
 TEST_F (WindowTest, ThePresetBoxShowsTheCurrentPreset)
 {
-    const auto preset = ProductIdentity().getPresetsFolder().getChildFile ("Slow Swirl.vlp");
-    ASSERT_TRUE (processor->savePresetFile (preset).isEmpty());
+    const auto preset = writePreset (*processor, "Slow Swirl.vlp");
+    ASSERT_TRUE (preset.existsAsFile());
     processor->currentPresetPath.set (preset.getFullPathName());
     open();
 
@@ -390,9 +387,7 @@ TEST_F (OnScreenWindowTest, DrawsTheSameThroughOpenGL)
     if (! hasDisplay())
         GTEST_SKIP() << "needs a display";
 
-    ProductIdentity settings;
-    settings.setGlobalBool ("VL-AccelerateGUI", true);
-    settings.saveGlobalSettings();
+    storeGlobalBool ("VL-AccelerateGUI", true);
     open();
     window().stopTimer (DriftwellPluginWindow::refreshTimer);
 
@@ -419,9 +414,7 @@ TEST_F (OnScreenWithoutGLXWindowTest, DrawsWithoutOpenGLAndKeepsTheSetting)
 
     ASSERT_FALSE (isOpenGLAvailable()) << "this test runs on a display without GLX";
 
-    ProductIdentity settings;
-    settings.setGlobalBool ("VL-AccelerateGUI", true);
-    settings.saveGlobalSettings();
+    storeGlobalBool ("VL-AccelerateGUI", true);
     open();
 
     const ScopedDesktopWindow shown (*editor);
@@ -435,7 +428,6 @@ TEST_F (OnScreenWithoutGLXWindowTest, DrawsWithoutOpenGLAndKeepsTheSetting)
     pumpMessages (100);
     EXPECT_EQ (window().getOpenGLContext().getTargetComponent(), nullptr);
 
-    ProductIdentity reread;
-    EXPECT_TRUE (reread.getGlobalBool ("VL-AccelerateGUI", false));
+    EXPECT_TRUE (storedGlobalBool ("VL-AccelerateGUI", false));
     EXPECT_TRUE (processor->accelerateGui.load());
 }

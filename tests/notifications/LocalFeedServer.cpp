@@ -24,11 +24,13 @@ namespace testing_support
         const bool listening = listener.createListener (0, "127.0.0.1");
         jassert (listening);
         juce::ignoreUnused (listening);
+        repliesReleased.signal();
         startThread();
     }
 
     LocalFeedServer::~LocalFeedServer()
     {
+        releaseReplies();
         stopThread (5000);
         listener.close();
     }
@@ -80,6 +82,16 @@ namespace testing_support
         return true;
     }
 
+    void LocalFeedServer::holdReplies()
+    {
+        repliesReleased.reset();
+    }
+
+    void LocalFeedServer::releaseReplies()
+    {
+        repliesReleased.signal();
+    }
+
     void LocalFeedServer::run()
     {
         while (! threadShouldExit())
@@ -96,6 +108,10 @@ namespace testing_support
     {
         if (! readRequest (connection))
             return;
+
+        while (! repliesReleased.wait (pollMs))
+            if (threadShouldExit())
+                return;
 
         int replyStatus;
         juce::MemoryBlock replyBody;

@@ -11,7 +11,8 @@ namespace testing_support
     /** A small HTTP server on 127.0.0.1, on a port the system picks, that
         answers every request with the reply it was given and records what it
         was asked. It can also hold a connection open without answering, or
-        send the headers and then stall, as a server that hangs would.
+        send the headers and then stall, as a server that hangs would, and
+        hold its replies back until the test lets them go.
     */
     class LocalFeedServer : private juce::Thread
     {
@@ -47,6 +48,11 @@ namespace testing_support
         /** Waits until the server has read the given number of requests. */
         bool waitForRequests (int count, int timeoutMs) const;
 
+        /** From now on each request that has been read waits for
+            releaseReplies before it is answered. */
+        void holdReplies();
+        void releaseReplies();
+
     private:
         void run() override;
         void serve (juce::StreamingSocket& connection);
@@ -61,6 +67,9 @@ namespace testing_support
         int promisedBytes = -1;
         Behaviour behaviour = Behaviour::reply;
         juce::Array<Request> requests;
+
+        /** Signalled while replies may go out. */
+        juce::WaitableEvent repliesReleased { true };
 
         JUCE_DECLARE_NON_COPYABLE (LocalFeedServer)
     };

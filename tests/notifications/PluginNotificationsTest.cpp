@@ -36,12 +36,7 @@ namespace
     {
         PluginNotificationsTest() { switchNotifications (true); }
 
-        static void switchNotifications (bool on)
-        {
-            ProductIdentity settings;
-            settings.setGlobalBool ("VL-pn1", on);
-            settings.saveGlobalSettings();
-        }
+        static void switchNotifications (bool on) { testing_support::storeGlobalBool ("VL-pn1", on); }
 
         static juce::File cacheFile() { return juce::File (ProductIdentity().getNotificationsFile()); }
 
@@ -263,12 +258,16 @@ TEST_F (PluginNotificationsTest, OnlyTheWindowClearsTheUnreadFlag)
     }
 
     {
-        // After the user cleared it, a later read of an unread notice raises it again.
+        // After the user cleared it, a later read of an unread notice raises it
+        // again. The reply waits until the flag has been cleared.
         writeCache (R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd"/>)", hour);
         server.setReply (200, R"(<VLNOTICES vlVersion="2.3.0" vlNotice="vl-upd-230"/>)", LocalFeedServer::Behaviour::reply);
+        server.holdReplies();
         auto service = start();
+        EXPECT_EQ (service->getUnreadFlag(), 1);
         service->clearUnreadFlag();
         EXPECT_EQ (service->getUnreadFlag(), 0);
+        server.releaseReplies();
         ASSERT_TRUE (service->waitForThreadToExit (longEnoughForOnePass));
         EXPECT_EQ (service->getRecords()[0].title, "New Version Available: v.2.3.0");
         EXPECT_EQ (service->getUnreadFlag(), 1);

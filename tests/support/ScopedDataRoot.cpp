@@ -36,8 +36,20 @@ namespace testing_support
 
     void switchNotificationsOff()
     {
+        storeGlobalBool ("VL-pn1", false);
+    }
+
+    void storeGlobalBool (const char* key, bool value)
+    {
         ProductIdentity settings;
-        settings.setGlobalBool ("VL-pn1", false);
+        settings.setGlobalBool (key, value);
         settings.saveGlobalSettings();
+    }
+
+    bool storedGlobalBool (const char* key, bool defaultValue)
+    {
+        ProductIdentity settings;
+        settings.loadGlobalSettings();
+        return settings.getGlobalBool (key, defaultValue);
     }
 }

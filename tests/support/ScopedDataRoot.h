@@ -38,4 +38,11 @@ namespace testing_support
     /** Writes "VL-pn1" = "0" into the current data root's global settings, so that
         no processor made there can reach the network. */
     void switchNotificationsOff();
+
+    /** Writes one setting into the current data root's global settings file. */
+    void storeGlobalBool (const char* key, bool value);
+
+    /** One setting as the current data root's global settings file holds it,
+        or the default when it holds none. */
+    bool storedGlobalBool (const char* key, bool defaultValue);
 }
