@@ -95,6 +95,34 @@ TEST (WindowLayout, ControlsArePlacedAgainstTheirNeighbours)
     EXPECT_EQ (layout::notificationAnchor, notifications.getPosition() + juce::Point<int> (19, 3));
 }
 
+TEST (WindowLayout, ControlsSitWhereTheDesignPutsThem)
+{
+    const Placement placements[] {
+        { "product name", layout::productName, { 35, -4, 174, 51 } },
+        { "preset panel", layout::presetPanel, { 219, 8, 322, 29 } },
+        { "prev preset", layout::prevPresetButton.bounds(), { 221, 9, 21, 12 } },
+        { "tools panel", layout::toolsPanel, { 600, 8, 92, 29 } },
+        { "notifications", layout::notificationsButton.bounds(), { 605, 12, 20, 20 } },
+        { "options", layout::optionsButton.bounds(), { 635, 12, 20, 20 } },
+        { "badge once given its amount", layout::notificationBadgeShown, { 617, 9, 11, 16 } },
+        { "sync", layout::syncButton.bounds(), { 27, 231, 52, 43 } },
+        { "waveform box", layout::waveformBox, { 247, 90, 87, 52 } },
+        { "page right", layout::pageButtons[1].bounds(), { 577, 56, 50, 37 } },
+        { "rate", layout::rateKnob.bounds(), { 121, 210, 75, 76 } },
+        { "depth", layout::depthKnob.bounds(), { 254, 210, 75, 76 } },
+        { "phase", layout::phaseKnob.bounds(), { 121, 76, 75, 76 } },
+        { "stages", layout::stagesKnob.bounds(), { 401, 76, 75, 76 } },
+        { "feedback", layout::feedbackKnob.bounds(), { 401, 210, 75, 76 } },
+        { "dry", layout::dryKnob.bounds(), { 555, 119, 34, 168 } },
+        { "wet", layout::wetKnob.bounds(), { 623, 119, 34, 168 } },
+    };
+
+    for (auto& placement : placements)
+        EXPECT_EQ (placement.actual, placement.expected) << placement.what;
+
+    EXPECT_EQ (layout::logo, juce::Rectangle<float> (5.0f, 6.0f, 32.0f, 32.0f));
+}
+
 TEST (WindowLayout, ValueBubblesSitAboveTheirKnobs)
 {
     // Centred 5 pixels under the knob, then moved by its offset: 35 pixels over
