@@ -171,11 +171,12 @@ namespace orrel
         if (attachedParameter == nullptr || isDragging)
             return;
 
-        const auto parameterValue = (double) attachedParameter->getValue();
+        const auto parameterValue = attachedParameter->getValue();
+        const auto knobValue = valueForParameter != nullptr ? valueForParameter (parameterValue) : (double) parameterValue;
 
-        if (getValue() != parameterValue)
+        if (getValue() != knobValue)
         {
-            setValue (parameterValue, juce::dontSendNotification);
+            setValue (knobValue, juce::dontSendNotification);
             updateValueLabel();
         }
     }

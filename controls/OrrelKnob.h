@@ -5,6 +5,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 namespace orrel
@@ -73,6 +74,12 @@ namespace orrel
         /** Copies the parameter's value in without notifying anyone; waits while
             the knob is being dragged. */
         void updateFromParameter();
+
+        /** The knob's value for a value of its parameter; unset, the value
+            itself. An owner whose parameter reads its steps otherwise than the
+            knob's nearest-step snapping sets it, so that the knob shows the
+            step that the parameter plays. */
+        std::function<double (float parameterValue)> valueForParameter;
 
         void setLocked (bool shouldBeLocked);
 

@@ -2,6 +2,7 @@
 
 #include <controls/ActionMessages.h>
 #include <core/DriftwellAudioProcessor.h>
+#include <core/TempoDivision.h>
 
 // How the window keeps its controls and the processor in step: knob drags
 // reach the host inside change gestures, lock messages rewrite the list of
@@ -17,6 +18,15 @@ namespace
     }
 
     constexpr int parameterNameLength = 50;
+
+    /** Where a synced Rate knob stands for a Rate value: on the division that
+        the engine plays, which the value chooses by truncation, rather than on
+        the nearest of the knob's steps. Written as the knob's own snapping
+        writes a step, so the value it holds compares equal. */
+    double tempoDivisionStepOf (float rateValue)
+    {
+        return juce::jmax (0, TempoDivision::getIndex (rateValue)) * layout::tempoSyncedRate.interval;
+    }
 }
 
 //==============================================================================
@@ -255,11 +265,20 @@ void DriftwellPluginWindow::applyRateMode (int channel, bool synced)
     const auto& mode = synced ? layout::tempoSyncedRate : layout::freeRunningRate;
     auto& knob = rateKnob[(size_t) channel];
 
-    // The value stays: the next tick copies the parameter in.
     knob.setFilmstrip (imageOf (mode.filmstrip), mode.filmstrip.frames);
     knob.setKnobBounds (layout::rateKnob.topLeft.x, layout::rateKnob.topLeft.y, layout::rateKnobLabelHeight);
     knob.setRange (0.0, 1.0, mode.interval);
     rateKnobSynced[(size_t) channel] = synced;
+
+    if (synced)
+        knob.valueForParameter = tempoDivisionStepOf;
+    else
+        knob.valueForParameter = nullptr;
+
+    // The new range has moved the value to its nearest step: the knob takes
+    // the parameter's value again, so that it never shows another division
+    // than the one that plays.
+    knob.updateFromParameter();
 }
 
 void DriftwellPluginWindow::followSyncInRateKnobs()

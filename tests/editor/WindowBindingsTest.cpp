@@ -2,6 +2,7 @@
 
 #include <controls/ActionMessages.h>
 #include <controls/ControlTestSupport.h>
+#include <core/TempoDivision.h>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,42 @@ TEST_F (WindowBindingsTest, TheLeftSyncSwitchesTheRateKnob)
     EXPECT_EQ (knob (0).getFrameCount(), 65);
     EXPECT_DOUBLE_EQ (knob (0).getInterval(), 0.001);
     EXPECT_EQ (host.count ("value", FloatParameter::syncL), 2);
+}
+
+TEST_F (WindowBindingsTest, ASyncedRateKnobShowsTheDivisionThatPlays)
+{
+    // The engine reads a division by truncating value x 13; the knob's own
+    // steps of 1/13 would round to the nearest one.
+    const float values[] { 0.5f, 0.04f, 0.97f, 0.0f, 1.0f, 0.999f, 0.075f };
+    window().setPage (0);
+    SyntheticMouse syncClick (*window().getToggleButtons()[2]);
+
+    for (const bool bySyncClick : { true, false })
+    {
+        for (const auto value : values)
+        {
+            SCOPED_TRACE (juce::String (value) + (bySyncClick ? " then Sync clicked" : " automated while synced"));
+            processor->syncParam[0]->setValueNotifyingHost (bySyncClick ? 0.0f : 1.0f);
+            tick();
+            processor->rateParam[0]->setValueNotifyingHost (value);
+            host.events.clear();
+
+            if (bySyncClick)
+                syncClick.click();
+            else
+                tick();
+
+            auto& rate = knob (0);
+            const auto plays = TempoDivision::getName (processor->rateParam[0]->getValue());
+            ASSERT_EQ (rate.getFrameCount(), 14);
+            EXPECT_EQ (rate.getTextFromValue (rate.getValue()), plays);
+            EXPECT_EQ ((int) (rate.getValue() * 13.0), TempoDivision::getIndex (value)) << "the frame";
+
+            tick();
+            EXPECT_EQ (rate.getTextFromValue (rate.getValue()), plays) << "after the next tick";
+            EXPECT_EQ (host.count ("value", FloatParameter::rateL), 0) << "the Rate stays as it came";
+        }
+    }
 }
 
 TEST_F (WindowBindingsTest, TheTickCopiesTogglesAndThePopupsState)
