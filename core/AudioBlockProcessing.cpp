@@ -4,17 +4,25 @@
 
 #include <core/dsp/SoftClip.h>
 
+#include <cmath>
+
 namespace
 {
     constexpr auto relaxed = std::memory_order_relaxed;
 
+    /** A host's number as the transport logic may use it: a position must be
+        finite, a tempo also above zero; anything else counts as not given. */
+    bool isUsablePosition (const juce::Optional<double>& value) noexcept { return value.hasValue() && std::isfinite (*value); }
+    bool isUsableTempo (const juce::Optional<double>& value) noexcept { return isUsablePosition (value) && *value > 0.0; }
+
     /** The host's position in the form the transport logic keeps; fields the host
-        leaves unset take JUCE's defaults. */
+        leaves unset, or sets to what no transport can be at, take JUCE's
+        defaults. */
     juce::AudioPlayHead::CurrentPositionInfo toPositionInfo (const juce::AudioPlayHead::PositionInfo& position)
     {
         juce::AudioPlayHead::CurrentPositionInfo info;
 
-        if (const auto bpm = position.getBpm())
+        if (const auto bpm = position.getBpm(); isUsableTempo (bpm))
             info.bpm = *bpm;
 
         if (const auto signature = position.getTimeSignature())
@@ -26,16 +34,16 @@ namespace
         if (const auto samples = position.getTimeInSamples())
             info.timeInSamples = *samples;
 
-        if (const auto seconds = position.getTimeInSeconds())
+        if (const auto seconds = position.getTimeInSeconds(); isUsablePosition (seconds))
             info.timeInSeconds = *seconds;
 
-        if (const auto ppq = position.getPpqPosition())
+        if (const auto ppq = position.getPpqPosition(); isUsablePosition (ppq))
             info.ppqPosition = *ppq;
 
-        if (const auto barStart = position.getPpqPositionOfLastBarStart())
+        if (const auto barStart = position.getPpqPositionOfLastBarStart(); isUsablePosition (barStart))
             info.ppqPositionOfLastBarStart = *barStart;
 
-        if (const auto loop = position.getLoopPoints())
+        if (const auto loop = position.getLoopPoints(); loop && std::isfinite (loop->ppqStart) && std::isfinite (loop->ppqEnd))
         {
             info.ppqLoopStart = loop->ppqStart;
             info.ppqLoopEnd = loop->ppqEnd;

@@ -56,13 +56,14 @@ DriftwellAudioProcessor::DriftwellAudioProcessor()
 
     lookAndFeel = std::make_unique<orrel::OrrelLookAndFeel> (driftwell::lookAndFeelProduct());
 
-    // Processing may run without prepareToPlay in odd hosts; give the work
-    // buffers the default size so that no block can overrun them.
-    workBuffer.setSize (2, blockSize);
-    dryBuffer.setSize (2, blockSize);
-
     createParameters();
     loadInitPreset();
+
+    // Odd hosts process without prepareToPlay, or after one whose rate was
+    // refused: everything the audio path runs starts prepared at the default
+    // rate and block size.
+    prepareAudio (sampleRate, blockSize);
+
     notifications->checkForNotifications();
 }
 
@@ -101,19 +102,28 @@ void DriftwellAudioProcessor::prepareToPlay (double newSampleRate, int maximumBl
     // Ramp lengths are whole numbers of samples made from the rate, and the
     // LFOs step by a fraction of it: a rate that is not finite, below 1 Hz or
     // above 10 MHz would overflow those conversions. Such a rate is refused and
-    // the last good one (44100 before any) stays.
+    // the last good preparation (the default one before any) stays, with the
+    // work buffers sized for the block. A block size below 1 gives the default.
     const bool validRate = std::isfinite (newSampleRate) && newSampleRate >= minimumSampleRate && newSampleRate <= maximumSampleRate;
-    const bool validBlock = maximumBlockSize > 0;
+    const int newBlockSize = maximumBlockSize > 0 ? maximumBlockSize : defaultBlockSize;
 
     if (validRate)
-        sampleRate = newSampleRate;
+    {
+        prepareAudio (newSampleRate, newBlockSize);
+        return;
+    }
 
-    blockSize = validBlock ? maximumBlockSize : defaultBlockSize;
+    blockSize = newBlockSize;
     workBuffer.setSize (2, blockSize, false, false, true);
     dryBuffer.setSize (2, blockSize, false, false, true);
+}
 
-    if (! validRate || ! validBlock)
-        return;
+void DriftwellAudioProcessor::prepareAudio (double newSampleRate, int maximumBlockSize)
+{
+    sampleRate = newSampleRate;
+    blockSize = maximumBlockSize;
+    workBuffer.setSize (2, blockSize, false, false, true);
+    dryBuffer.setSize (2, blockSize, false, false, true);
 
     linkedEngine.prepare (sampleRate);
     dualEngine.prepare (sampleRate);

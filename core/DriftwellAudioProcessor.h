@@ -134,6 +134,9 @@ private:
     friend class FloatParameter;
 
     void createParameters();
+    /** Prepares the engines, the output ramps and the work buffers for a rate
+        and block size already checked. */
+    void prepareAudio (double newSampleRate, int maximumBlockSize);
     bool isStateDocument (const juce::XmlElement* xml) const;
     void updateTransport (int numSamples);
     void resetSyncedSides() noexcept;

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 using testing_support::FakePlayHead;
 using testing_support::makeProcessor;
@@ -372,4 +374,89 @@ TEST (AudioBlock, NoPlayHeadKeepsTheLastTransport)
     p->setPlayHead (nullptr);
     process (*p, buffer);
     EXPECT_EQ (p->getTransport().currentPpq, 12.0);
+}
+
+TEST (AudioBlock, APlayHeadsImpossibleNumbersReadAsNotGiven)
+{
+    using PositionInfo = juce::AudioPlayHead::PositionInfo;
+    static constexpr auto nan = std::numeric_limits<double>::quiet_NaN();
+    static constexpr auto inf = std::numeric_limits<double>::infinity();
+
+    // Each row spoils one field of a playing position; the processor must
+    // play as if the host had left that field out.
+    struct Row
+    {
+        const char* name;
+        void (*spoil) (PositionInfo&);
+        void (*leaveOut) (PositionInfo&);
+    };
+
+    const auto noTempo = [] (PositionInfo& info)
+    { info.setBpm ({}); };
+    const auto noPosition = [] (PositionInfo& info)
+    { info.setPpqPosition ({}); };
+
+    const Row rows[] {
+        { "a tempo that is not a number", [] (PositionInfo& info)
+          { info.setBpm (nan); },
+          noTempo },
+        { "an infinite tempo", [] (PositionInfo& info)
+          { info.setBpm (inf); },
+          noTempo },
+        { "a tempo of 0", [] (PositionInfo& info)
+          { info.setBpm (0.0); },
+          noTempo },
+        { "a negative tempo", [] (PositionInfo& info)
+          { info.setBpm (-120.0); },
+          noTempo },
+        { "a position that is not a number", [] (PositionInfo& info)
+          { info.setPpqPosition (nan); },
+          noPosition },
+        { "an infinite position", [] (PositionInfo& info)
+          { info.setPpqPosition (-inf); },
+          noPosition },
+        { "loop points that are not numbers", [] (PositionInfo& info)
+          { info.setLoopPoints (juce::AudioPlayHead::LoopPoints { nan, inf }); },
+          [] (PositionInfo& info)
+          { info.setLoopPoints ({}); } },
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        FakePlayHead spoiled, leftOut;
+        auto a = makeProcessor();
+        auto b = makeProcessor();
+
+        for (auto [p, head] : { std::pair { a.get(), &spoiled }, std::pair { b.get(), &leftOut } })
+        {
+            p->setPlayHead (head);
+            p->syncParam[0]->setValue (1.0f);
+            p->syncParam[1]->setValue (1.0f);
+            p->page = 0;
+        }
+
+        for (int block = 0; block < 40; ++block)
+        {
+            spoiled.set (block * 0.05, true, 90.0, true, 0.0);
+            leftOut.position = spoiled.position;
+            row.spoil (*spoiled.position);
+            row.leaveOut (*leftOut.position);
+
+            auto x = noise (2, 512, block);
+            auto y = x;
+            process (*a, x);
+            process (*b, y);
+
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < 512; ++i)
+                {
+                    ASSERT_TRUE (std::isfinite (x.getSample (c, i))) << "block " << block;
+                    ASSERT_EQ (x.getSample (c, i), y.getSample (c, i)) << "block " << block << " channel " << c << " sample " << i;
+                }
+        }
+
+        EXPECT_EQ (a->getTransportInfo().bpm, b->getTransportInfo().bpm);
+        EXPECT_EQ (a->getTransportInfo().ppqPosition, b->getTransportInfo().ppqPosition);
+    }
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 using testing_support::makeProcessor;
 
 TEST (DriftwellAudioProcessor, WhatAHostSeesOfAFreshProcessor)
@@ -85,7 +89,7 @@ TEST (DriftwellAudioProcessor, PrepareToPlay)
     const Case cases[] {
         { 48000.0, 480, 48000.0, 480, true },
         { 0.0, 512, 44100.0, 512, false },
-        { 48000.0, 0, 48000.0, 256, false },
+        { 48000.0, 0, 48000.0, 256, true },
         { std::numeric_limits<double>::quiet_NaN(), 64, 44100.0, 64, false },
         { -1.0, 64, 44100.0, 64, false },
         { 1.0e-300, 64, 44100.0, 64, false },
@@ -104,17 +108,18 @@ TEST (DriftwellAudioProcessor, PrepareToPlay)
         EXPECT_EQ (p.getDryBuffer().getNumSamples(), c.expectedBlock);
         EXPECT_EQ (p.getWorkBuffer().getNumChannels(), 2);
 
-        // Prepared ramps take 10 ms and already sit on their targets.
+        // Prepared ramps take 10 ms and already sit on their targets; a refused
+        // rate leaves the default preparation at 44100 Hz.
         const auto& dry = p.getDryGain().getRamp();
         EXPECT_EQ (dry.length, c.prepared ? 480 : 441) << c.rate;
         EXPECT_FALSE (dry.isRamping());
-        EXPECT_EQ (p.getWetGain().getRamp().current, c.prepared ? 1.0f : 0.01f);
+        EXPECT_EQ (p.getWetGain().getRamp().current, 1.0f);
 
         // The rates are re-pushed, not changed.
         EXPECT_EQ (p.rateParam[0]->getValue(), 0.25f);
         EXPECT_EQ (p.rateParam[1]->getValue(), 0.75f);
 
-        // Unprepared engines keep running their LFOs at the construction rate of 44100 Hz.
+        // Engines that a refused rate leaves alone run their LFOs at the default 44100 Hz.
         const auto& lfo = p.linkedEngine.getLfo (0);
         const float before = lfo.getPhase();
         juce::AudioBuffer<float> buffer (2, 100);
@@ -143,6 +148,46 @@ TEST (DriftwellAudioProcessor, ARefusedRateKeepsTheLastGoodPreparation)
     p.processBlock (buffer, midi);
     EXPECT_TRUE (std::isfinite (p.linkedEngine.getLfo (0).getPhase()));
     EXPECT_TRUE (std::isfinite (buffer.getSample (0, 1)));
+}
+
+TEST (DriftwellAudioProcessor, BeforeAnyGoodPreparationItPlaysAsPreparedAtTheDefaultRate)
+{
+    // A host's first call may bring a rate that is refused, or no call at all:
+    // the audio path must then run exactly as after prepareToPlay (44100, 256).
+    const std::optional<double> firstRates[] { std::nullopt, 1.0e-300, 0.0, std::numeric_limits<double>::quiet_NaN(), 1.0e12 };
+
+    for (const auto& rate : firstRates)
+    {
+        SCOPED_TRACE (rate.has_value() ? juce::String (*rate) : juce::String ("no prepareToPlay"));
+        DriftwellAudioProcessor p, prepared;
+        prepared.prepareToPlay (44100.0, 256);
+
+        if (rate.has_value())
+            p.prepareToPlay (*rate, 256);
+
+        juce::Random random (1);
+        juce::AudioBuffer<float> buffer (2, 256), expected (2, 256);
+        juce::MidiBuffer midi;
+
+        // Two seconds of noise with every parameter at its default.
+        for (int block = 0; block < 345; ++block)
+        {
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < 256; ++i)
+                    buffer.setSample (c, i, random.nextFloat() * 2.0f - 1.0f);
+
+            expected.makeCopyOf (buffer);
+            p.processBlock (buffer, midi);
+            prepared.processBlock (expected, midi);
+
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < 256; ++i)
+                {
+                    ASSERT_TRUE (std::isfinite (buffer.getSample (c, i))) << "frame " << block * 256 + i;
+                    ASSERT_EQ (buffer.getSample (c, i), expected.getSample (c, i)) << "frame " << block * 256 + i;
+                }
+        }
+    }
 }
 
 TEST (SharedData, OneRecordWhileAnyProcessorLives)
