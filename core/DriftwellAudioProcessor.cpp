@@ -13,6 +13,13 @@ namespace
 {
     constexpr auto relaxed = std::memory_order_relaxed;
 
+    constexpr const char* windowSizeKey = "WindowSize";
+
+    double limitedScale (double scale) { return juce::jlimit (0.5, 2.0, scale); }
+
+    /** The scale that the product settings hold: 1 when none is stored. */
+    double storedScale (ProductIdentity& settings) { return limitedScale (settings.getProductDouble (windowSizeKey, 1.0)); }
+
     struct ParameterRow
     {
         const char* name;
@@ -52,7 +59,7 @@ DriftwellAudioProcessor::DriftwellAudioProcessor()
     accelerateGui.store (globalSettings::isGuiAccelerated (settings), relaxed);
 
     settings.loadProductSettings();
-    windowScale.store (juce::jlimit (0.5, 2.0, settings.getProductDouble ("WindowSize", 1.0)), relaxed);
+    windowScale.store (storedScale (settings), relaxed);
 
     lookAndFeel = std::make_unique<orrel::OrrelLookAndFeel> (driftwell::lookAndFeelProduct());
 
@@ -143,7 +150,14 @@ bool DriftwellAudioProcessor::saveWindowSize()
 {
     // Start from what is on disk, so that another instance's writes survive.
     settings.loadProductSettings();
-    settings.setProductDouble ("WindowSize", juce::jlimit (0.5, 2.0, windowScale.load (relaxed)));
+    const auto scale = limitedScale (windowScale.load (relaxed));
+
+    // A scale that the file already gives is not written again: opening the
+    // editor, or choosing the size it has, leaves the file as it is.
+    if (storedScale (settings) == scale)
+        return true;
+
+    settings.setProductDouble (windowSizeKey, scale);
     return settings.saveProductSettings();
 }
 

@@ -79,7 +79,8 @@ public:
     void copyStateToClipboard();
     void pasteStateFromClipboard();
 
-    /** Stores the window scale, limited to 0.5..2, in the product settings. */
+    /** Stores the window scale, limited to 0.5..2, in the product settings,
+        unless the file already gives that scale. */
     bool saveWindowSize();
 
     static constexpr int linkedPage = 2;

@@ -128,11 +128,12 @@ TEST_F (EditorTest, SavesTheScaleOnceAfterAResize)
 {
     open();
 
-    // The opening itself counts as a resize.
+    // The opening itself counts as a resize, but the scale it has is what
+    // the missing key already gives.
     EXPECT_TRUE (editor->isTimerRunning());
     EXPECT_EQ (editor->getTimerInterval(), DriftwellAudioProcessorEditor::saveDelayMs);
     finishPendingTimer();
-    EXPECT_DOUBLE_EQ (storedScale(), 1.0);
+    EXPECT_DOUBLE_EQ (storedScale(), -1.0);
     EXPECT_FALSE (editor->isTimerRunning());
 
     // A burst of resizes rides on the countdown of its first: the save comes
@@ -140,7 +141,7 @@ TEST_F (EditorTest, SavesTheScaleOnceAfterAResize)
     editor->setSize (875, 425);
     pumpMessages (1000);
     editor->setSize (1050, 510);
-    EXPECT_DOUBLE_EQ (storedScale(), 1.0);
+    EXPECT_DOUBLE_EQ (storedScale(), -1.0);
     pumpMessages (700);
     EXPECT_DOUBLE_EQ (storedScale(), 1.5);
     EXPECT_FALSE (editor->isTimerRunning());
@@ -150,13 +151,58 @@ TEST_F (EditorTest, SavesTheScaleOnceAfterAResize)
     EXPECT_EQ (editor->getTimerInterval(), DriftwellAudioProcessorEditor::saveDelayMs);
 }
 
+TEST_F (EditorTest, OpeningAtTheStoredScaleLeavesTheFileAsItIs)
+{
+    // The product settings file as another tool may have left it: with keys of
+    // its own, spelt its own way, or as a link to the real file.
+    struct Row
+    {
+        const char* name;
+        const char* content;
+        bool asLink;
+    };
+
+    const Row rows[] {
+        { "another key and the scale", "<?xml version=\"1.0\"?>\n<Driftwell2_GLOBAL_SETTINGS Other=\"x\" WindowSize=\"1.5\"/>", false },
+        { "the scale spelt otherwise", "<Driftwell2_GLOBAL_SETTINGS WindowSize=\"1.50000\"/>", false },
+        { "a scale beyond the limit", "<Driftwell2_GLOBAL_SETTINGS WindowSize=\"3.5\"/>", false },
+        { "no scale at all", "<Driftwell2_GLOBAL_SETTINGS Other=\"x\"/>", false },
+        { "a link to the file", "<Driftwell2_GLOBAL_SETTINGS WindowSize=\"1.5\"/>", true },
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        const juce::File file (ProductIdentity().getProductSettingsFile());
+        const auto target = file.getSiblingFile ("real.vls");
+        file.deleteFile();
+        const auto& written = row.asLink ? target : file;
+        ASSERT_TRUE (written.replaceWithText (row.content));
+        const auto before = written.loadFileAsString();
+
+        if (row.asLink)
+        {
+            ASSERT_TRUE (target.createSymbolicLink (file, true));
+        }
+
+        open();
+        finishPendingTimer();
+        close();
+        processor.reset();
+
+        EXPECT_EQ (file.isSymbolicLink(), row.asLink);
+        EXPECT_EQ (written.loadFileAsString(), before);
+        target.deleteFile();
+    }
+}
+
 TEST_F (EditorTest, ClosingDropsASavePendingSinceAResize)
 {
     open();
     finishPendingTimer();
     editor->setSize (875, 425);
     close();
-    EXPECT_DOUBLE_EQ (storedScale(), 1.0);
+    EXPECT_DOUBLE_EQ (storedScale(), -1.0);
     EXPECT_DOUBLE_EQ (processor->windowScale.load(), 1.25) << "the processor keeps the scale";
 }
 
