@@ -39,8 +39,8 @@ namespace
     };
 
     constexpr ParameterRow mixParameters[] {
-        { "Dry", 0.72f },
-        { "Wet", 0.72f },
+        { "Dry", (float) FloatParameter::unityGainValue },
+        { "Wet", (float) FloatParameter::unityGainValue },
         { "Bypass", 0.0f },
     };
 }

@@ -23,6 +23,20 @@ namespace
 
     constexpr double waveformThresholds[] { 0.0, 0.19, 0.39, 0.59, 0.79, 0.99 };
 
+    // The gain map's two pieces, as float factors: below unity the value is
+    // scaled to 0..1 and squared; above it, each step of the value adds
+    // aboveUnitySlope to the gain, one more at 1. aboveUnityStep is the
+    // inverse slope that typed gains are mapped back with.
+    constexpr float unityValue = (float) FloatParameter::unityGainValue;
+    constexpr float belowUnityScale = 1.3888888f;
+    constexpr float aboveUnitySlope = 3.571429f;
+    constexpr float aboveUnityStep = 0.27999997f;
+    constexpr float maximumTypedGain = 6.0f;
+
+    // The feedback map: -feedbackLimit at 0, +feedbackLimit at 1.
+    constexpr float feedbackLimit = 0.99f;
+    constexpr float feedbackSpan = 2.0f * feedbackLimit;
+
     juce::String onOff (bool on) { return on ? "on" : "off"; }
 
     /** The free-running rate of a normalised Rate value: 0.01 Hz at 0, 50 Hz at 1. */
@@ -56,13 +70,13 @@ const FloatParameter::Waveform& FloatParameter::getWaveform (float normalisedVal
 
 float FloatParameter::toGain (float v) noexcept
 {
-    if ((double) v <= 0.72)
+    if ((double) v <= unityGainValue)
     {
-        const float scaled = v * 1.3888888f;
+        const float scaled = v * belowUnityScale;
         return (float) ((double) scaled * (double) scaled);
     }
 
-    return (v - 0.72f) * 3.571429f + 1.0f;
+    return (v - unityValue) * aboveUnitySlope + 1.0f;
 }
 
 void FloatParameter::setValue (float newValue)
@@ -105,7 +119,7 @@ void FloatParameter::setValue (float newValue)
 
         case feedbackL:
         {
-            const float feedback = v * 1.98f - 0.99f;
+            const float feedback = v * feedbackSpan - feedbackLimit;
             forTargets ([&] (PhaserEngine& e, int c)
                         { e.setFeedback (c, feedback); });
             break;
@@ -313,8 +327,8 @@ float FloatParameter::getValueForText (const juce::String& text) const
         case dry:
         case wet:
         {
-            const float gain = juce::jmin (t > -100.0f ? std::pow (10.0f, t * 0.05f) : 0.0f, 6.0f);
-            result = gain <= 1.0f ? std::sqrt (gain) * 0.72f : (gain - 1.0f) * 0.27999997f + 0.72f;
+            const float gain = juce::jmin (t > -100.0f ? std::pow (10.0f, t * 0.05f) : 0.0f, maximumTypedGain);
+            result = gain <= 1.0f ? std::sqrt (gain) * unityValue : (gain - 1.0f) * aboveUnityStep + unityValue;
             break;
         }
 

@@ -67,7 +67,11 @@ public:
         free-running side get its rate; the transport resynchronises). */
     void applyRateAgain();
 
-    /** The dry or wet gain of a normalised value: 0 at 0, 1 at 0.72, 2 at 1. */
+    /** The dry or wet value that leaves the signal's level as it is. */
+    static constexpr double unityGainValue = 0.72;
+
+    /** The dry or wet gain of a normalised value: 0 at 0, 1 at unityGainValue,
+        2 at 1; a square law below unity, a straight line above it. */
     static float toGain (float normalisedValue) noexcept;
 
 private:

@@ -181,13 +181,13 @@ struct PhaserEngine::ChannelState
         lfoRamp.setTarget (lfo.tick (code));
         const float b = lfoRamp.getNextValue();
 
-        const float w = (float) ((double) (b * 17920.0f + 80.0f) / sampleRate);
+        const float w = (float) ((double) (b * sweepSpanHz + sweepLowHz) / sampleRate);
         const float f = (float) ((1.0 - (double) w) / (1.0 + (double) w)) * depthRamp.getNextValue();
         float h = f;
 
         if (inverted)
         {
-            const float w2 = (float) ((double) (15000.0f - b * 14880.0f) / sampleRate);
+            const float w2 = (float) ((double) (invertedSweepHighHz - b * invertedSweepSpanHz) / sampleRate);
             h = (float) ((1.0 - (double) w2) / (1.0 + (double) w2) * (double) depthRamp.current);
         }
 

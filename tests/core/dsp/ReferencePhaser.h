@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/dsp/LinearRamp.h>
+#include <core/dsp/PhaserEngine.h>
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -96,13 +97,13 @@ namespace testing_support
             }
 
             const float b = lfoCountdown > 0 ? lfoCurrent : lfoTarget;
-            const float w = (float) ((double) (b * 17920.0f + 80.0f) / sampleRate);
+            const float w = (float) ((double) (b * PhaserEngine::sweepSpanHz + PhaserEngine::sweepLowHz) / sampleRate);
             const float f = (float) ((1.0 - w) / (1.0 + w)) * depthRamp.getNextValue();
             float h = f;
 
             if (inverted)
             {
-                const float w2 = (float) ((double) (15000.0f - b * 14880.0f) / sampleRate);
+                const float w2 = (float) ((double) (PhaserEngine::invertedSweepHighHz - b * PhaserEngine::invertedSweepSpanHz) / sampleRate);
                 h = (float) ((1.0 - w2) / (1.0 + w2) * (double) depthRamp.current);
             }
 
