@@ -2,6 +2,7 @@
 
 #include "DriftwellPluginWindow.h"
 #include "WindowLayout.h"
+#include "WindowPalette.h"
 
 #include <controls/OrrelLookAndFeel.h>
 #include <core/DriftwellAudioProcessor.h>
@@ -60,7 +61,7 @@ void DriftwellAudioProcessorEditor::mouseDown (const juce::MouseEvent& e)
 
 void DriftwellAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (fillColour));
+    g.fillAll (palette::windowTop);
 }
 
 void DriftwellAudioProcessorEditor::resized()

@@ -42,7 +42,6 @@ public:
 
     static constexpr int saveDelayMs = 1500;
     static constexpr int resetDelayMs = 100;
-    static constexpr juce::uint32 fillColour = 0xff2c2c2d;
 
 private:
     std::unique_ptr<DriftwellPluginWindow> window;

@@ -3,6 +3,7 @@
 #include "DriftwellAudioProcessorEditor.h"
 #include "OpenGLAvailability.h"
 #include "ProductLogo.h"
+#include "WindowPalette.h"
 
 #include <controls/OrrelLookAndFeel.h>
 #include <core/Constants.h>
@@ -17,11 +18,8 @@ namespace
     /** The look-and-feel gives the label of this name its large bold font. */
     constexpr const char* productNameLabelName = "pluginName";
 
-    const juce::Colour titleColour { 0xffd2d2d2 };
-    const juce::Colour captionColour { 0xff9aa1a4 };
-    const juce::Colour panelFill { 0xff232323 };
-    const juce::Colour panelOutline { 0xff0a0a0b };
-    const juce::Colour panelLowerEdge = juce::Colour (0xff333535).withAlpha (0.7f);
+    const juce::Colour& titleColour = palette::light;
+    const juce::Colour& captionColour = palette::caption;
 
     const juce::Font captionFont() { return juce::Font ("Arial", layout::captionFontHeight, juce::Font::plain); }
 
@@ -42,9 +40,9 @@ namespace
     void styleTopPanel (orrel::OrrelTopBox& panel, juce::Rectangle<int> bounds)
     {
         panel.setBounds (bounds);
-        panel.fillColour = panelFill;
-        panel.outlineColour = panelOutline;
-        panel.lowerEdgeColour = panelLowerEdge;
+        panel.fillColour = palette::topBoxFill;
+        panel.outlineColour = palette::panelOutline;
+        panel.lowerEdgeColour = palette::topBoxRim;
         panel.repaint();
     }
 }

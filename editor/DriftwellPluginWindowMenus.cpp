@@ -5,6 +5,7 @@
 
 #include "DriftwellAudioProcessorEditor.h"
 #include "ProductLogo.h"
+#include "WindowPalette.h"
 #include "WindowTexts.h"
 
 #include <controls/ExternalOpener.h>
@@ -18,7 +19,7 @@
 namespace
 {
     /** The links menu draws its black pictures in this dark grey. */
-    const juce::Colour linkIconColour { 0xff202020 };
+    const juce::Colour& linkIconColour = palette::menuText;
 
     constexpr int linksItemHeight = 24;
 

@@ -1,10 +1,12 @@
 #include "WaveformBox.h"
 
+#include "WindowPalette.h"
+
 #include <cmath>
 
 namespace
 {
-    const juce::Colour lineColour { 0xff4abbcb };
+    const juce::Colour& lineColour = palette::accent;
     constexpr float glowRadius = 2.0f;
     constexpr float glowAlpha = 0.75f;
     constexpr float lineWidth = 1.5f;

@@ -4,6 +4,7 @@
 #include <controls/ControlTestSupport.h>
 #include <controls/PaintingSupport.h>
 #include <editor/WindowLayout.h>
+#include <editor/WindowPalette.h>
 
 #include <gtest/gtest.h>
 
@@ -115,9 +116,9 @@ TEST_F (EditorTest, ASizeForcedBeyondTheLimitsClampsTheScale)
     EXPECT_TRUE (isScaledBy (window(), 2.0));
 
     const auto painted = paintComponent (*editor);
-    EXPECT_TRUE (coloursNear (painted.getPixelAt (1500, 100), DriftwellAudioProcessorEditor::fillColour));
-    EXPECT_TRUE (coloursNear (painted.getPixelAt (1990, 490), DriftwellAudioProcessorEditor::fillColour, 40)) << "the corner resizer sits there";
-    EXPECT_FALSE (coloursNear (painted.getPixelAt (700, 100), DriftwellAudioProcessorEditor::fillColour)) << "the window's background";
+    EXPECT_TRUE (coloursNear (painted.getPixelAt (1500, 100), palette::windowTop.getARGB()));
+    EXPECT_TRUE (coloursNear (painted.getPixelAt (1990, 490), palette::windowTop.getARGB(), 40)) << "the corner resizer sits there";
+    EXPECT_FALSE (coloursNear (painted.getPixelAt (700, 100), palette::windowTop.getARGB())) << "the window's background";
 
     editor->setSize (200, 100);
     EXPECT_DOUBLE_EQ (processor->windowScale.load(), 0.5);

@@ -1,9 +1,9 @@
 #include "Background.h"
 
 #include "Drawing.h"
-#include "Palette.h"
 
 #include <editor/WindowLayout.h>
+#include <editor/WindowPalette.h>
 
 namespace
 {

@@ -2,10 +2,10 @@
 
 #include "ButtonGlyphs.h"
 #include "Drawing.h"
-#include "Palette.h"
 #include "PathTools.h"
 
 #include <editor/WindowLayout.h>
+#include <editor/WindowPalette.h>
 
 namespace buttons
 {

@@ -2,9 +2,9 @@
 
 #include "Filmstrips.h"
 #include "Icons.h"
-#include "Palette.h"
 
 #include <editor/WindowLayout.h>
+#include <editor/WindowPalette.h>
 
 namespace
 {
@@ -169,7 +169,7 @@ juce::Image drawContactSheet (const Artwork& art, const Fonts& fonts)
 
     juce::Image sheet (juce::Image::RGB, width, height, true, juce::SoftwareImageType());
     juce::Graphics g (sheet);
-    g.fillAll (juce::Colour (0xff2c2c2d));
+    g.fillAll (palette::windowTop);
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
 
     auto y = margin / 2;

@@ -1,6 +1,6 @@
 #include "Drawing.h"
 
-#include "Palette.h"
+#include <editor/WindowPalette.h>
 
 namespace drawing
 {

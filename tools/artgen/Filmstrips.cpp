@@ -1,8 +1,9 @@
 #include "Filmstrips.h"
 
 #include "Drawing.h"
-#include "Palette.h"
 #include "PathTools.h"
+
+#include <editor/WindowPalette.h>
 
 namespace filmstrips
 {

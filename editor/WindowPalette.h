@@ -2,9 +2,9 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-/** The colours of the artwork. The greys, the cyan and the red are the ones the
-    look-and-feel and the window draw with, so that the pictures and the drawn
-    controls read as one surface. */
+/** The window's colours. The artwork generator paints the pictures with them,
+    and the window draws its texts, panels, icons and lines with the same ones,
+    so that the pictures and the drawn controls read as one surface. */
 namespace palette
 {
     // The window and its panels, from the top bar down.
