@@ -29,7 +29,7 @@ namespace orrel
     page, the shape and waveform the display and selectors show, the limiter
     switch, the settings, the look-and-feel, the notification service and the
     shared artwork (the lock lists, the preset path and the window options are
-    the base's). What only the audio road owns (the output ramps, the transport
+    the base's). What only the audio path owns (the output ramps, the transport
     state, the rates that tempo sync reads) is private; the parameters, which
     push their values into it, are friends.
 */
@@ -103,7 +103,7 @@ public:
         }
     }
 
-    /** What the audio road holds, for reading while it does not run. */
+    /** What the audio path holds, for reading while it does not run. */
     const ParameterRamp& getDryGain() const noexcept { return dryGain; }
     const ParameterRamp& getWetGain() const noexcept { return wetGain; }
     const juce::AudioPlayHead::CurrentPositionInfo& getTransportInfo() const noexcept { return transportInfo; }

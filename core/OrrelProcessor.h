@@ -10,7 +10,7 @@
     bus-layout rule, the fixed answers to the host, and the members that the
     editor window reads and writes by name (public). Numeric members that cross
     threads are atomics; the strings are guarded and never touched by the audio
-    thread. What the audio road owns (the prepared rate and its work buffers)
+    thread. What the audio path owns (the prepared rate and its work buffers)
     is for the product class alone.
 */
 class OrrelProcessor : public virtual juce::AudioProcessor
@@ -43,7 +43,7 @@ public:
     static constexpr double maximumSampleRate = 1.0e7;
     static constexpr int defaultBlockSize = 256;
 
-    /** What the last preparation gave the audio road, for reading while it
+    /** What the last preparation gave the audio path, for reading while it
         does not run. */
     double getPreparedSampleRate() const noexcept { return sampleRate; }
     int getPreparedBlockSize() const noexcept { return blockSize; }
