@@ -60,7 +60,7 @@ namespace orrel
         presetPaths.clearQuick();
         nextItemId = 1;
 
-        const PresetScanRules rules { excludedFolderNames, onlyFoldersWithPresets };
+        const PresetScanRules rules { excludedFolderNames, onlyFoldersWithPresets, {} };
         const auto roots = rootFolders.isEmpty() ? juce::StringArray (getBaseFolder().getFullPathName()) : rootFolders;
 
         for (const auto& root : roots)

@@ -8,10 +8,8 @@
 
 namespace orrel
 {
-    /** The preset files' pattern: the scan lists these files and the save
-        dialog offers them. One pattern, in a listing that does not recurse, is
-        the form the framework matches without regard to letter case on every
-        system. */
+    /** The preset files' pattern: the scan lists these files, matching the
+        pattern without regard to letter case, and the save dialog offers them. */
     inline constexpr ScrambledText presetFilePattern { "*.vlp" };
 
     /** The preset files' extension with its dot: the pattern after its "*". */
@@ -27,6 +25,28 @@ namespace orrel
         juce::Array<juce::File> presets;
     };
 
+    /** How much of a tree one scan may look at. The scan runs on the message
+        thread when the editor opens and at every preset choice or step, and a
+        link may bring in the whole disk, /proc or a system folder: the walk
+        stops at the first bound it reaches. On warm folders an entry costs a
+        few microseconds (a status read) and a folder a few tens (an open and
+        a real-path lookup), so a scan ends within about a quarter of a second
+        however large the tree, while a library of 10,000 presets in 100
+        folders, which a user may well have, lies far inside every bound. */
+    struct PresetScanBounds
+    {
+        /** Folders listed, the scanned one included: ten times the library's
+            hundred banks. System folders are small on average, so a link to
+            / or /usr meets this bound first, in under a tenth of a second. */
+        int folders = 1000;
+        /** Directory entries looked at, over all listings: five times the
+            library's. It stops one huge folder inside its listing. */
+        int entries = 50000;
+        /** Levels of sub-folders below the scanned folder: a cascade of
+            sub-menus deeper than that no longer fits on a screen. */
+        int depth = 10;
+    };
+
     /** Which sub-folders a scan leaves out. */
     struct PresetScanRules
     {
@@ -34,12 +54,19 @@ namespace orrel
         juce::StringArray excludedFolderNames;
         /** Leaves out a folder with no preset directly inside it. */
         bool onlyFoldersWithPresets = false;
+        PresetScanBounds bounds;
     };
 
-    /** Walks a folder and its sub-folders depth first. Links to folders are
-        followed, but never into a folder already being walked (a link to an
-        ancestor would never end), and a folder whose real path cannot be read
-        is left out. A root that cannot be read gives an empty tree. */
+    /** Walks a folder and its sub-folders, within the rules' bounds. The
+        sub-folders reached without a link are walked first, depth first; then
+        those reached through one link, then those behind a further link, so
+        that what a link brings in gets only what the user's own folders left
+        of the bounds. Each real folder is walked once: a link to a folder
+        already walked (an ancestor, a sibling, a folder linked from
+        elsewhere) is left out, as is a folder whose real path cannot be read
+        and whatever lies past a bound. The lists keep their name order
+        whatever the order of the walk. A root that cannot be read gives an
+        empty tree. */
     PresetFolder scanPresetFolder (const juce::File& root, const PresetScanRules& rules);
 
     /** The name order of the lists: the text after the last path separator,
