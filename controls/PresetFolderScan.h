@@ -39,9 +39,10 @@ namespace orrel
             hundred banks. System folders are small on average, so a link to
             / or /usr meets this bound first, in under a tenth of a second. */
         int folders = 1000;
-        /** Directory entries looked at, over all listings: five times the
-            library's. It stops one huge folder inside its listing. */
-        int entries = 50000;
+        /** Directory entries looked at, over all listings: three times the
+            library's. It stops one huge folder inside its listing, where a
+            folder of presets takes a quarter of a second to list and sort. */
+        int entries = 30000;
         /** Levels of sub-folders below the scanned folder: a cascade of
             sub-menus deeper than that no longer fits on a screen. */
         int depth = 10;
