@@ -17,7 +17,12 @@ PresetFileActions::PresetFileActions (DriftwellAudioProcessor& p, orrel::Combobo
 {
 }
 
-PresetFileActions::~PresetFileActions() = default;
+PresetFileActions::~PresetFileActions()
+{
+    // Closing the editor ends an open dialog without an answer.
+    fileChooser.reset();
+    removeUnusedDialogFolder();
+}
 
 juce::LookAndFeel& PresetFileActions::lookAndFeel() const
 {
@@ -51,9 +56,15 @@ juce::File PresetFileActions::getInitialPresetFile() const
 
 void PresetFileActions::savePresetAs()
 {
+    // A dialog replaced before it answered never will.
+    removeUnusedDialogFolder();
+
     // The dialog can start in the user's sub-folder only once it exists.
     const auto initialFile = getInitialPresetFile();
-    initialFile.getParentDirectory().createDirectory();
+    const auto folder = initialFile.getParentDirectory();
+
+    if (! folder.isDirectory() && folder.createDirectory())
+        createdDialogFolder = folder;
 
     fileChooser = std::make_unique<juce::FileChooser> (windowTexts::saveDialogTitle.toString(),
                                                        initialFile,
@@ -68,8 +79,12 @@ void PresetFileActions::savePresetAs()
                            | juce::FileBrowserComponent::canSelectFiles
                            | juce::FileBrowserComponent::warnAboutOverwriting;
 
-    fileChooser->launchAsync (flags, [this] (const juce::FileChooser& chooser)
-                              { presetFileChosen (chooser.getResult()); });
+    fileChooser->launchAsync (flags,
+                              [this] (const juce::FileChooser& chooser)
+                              {
+                                  presetFileChosen (chooser.getResult());
+                                  removeUnusedDialogFolder();
+                              });
 
     workingDirectory.setAsCurrentWorkingDirectory();
 }
@@ -122,6 +137,13 @@ void PresetFileActions::savePreset (const juce::File& file)
     // The state just saved is the current one: nothing is loaded again.
     presetBox.setCurrentPreset (file.getFullPathName(), false, true);
     processor.currentPresetPath.set (file.getFullPathName());
+}
+
+void PresetFileActions::removeUnusedDialogFolder()
+{
+    // Removing a folder fails unless it is empty: whatever was put there stays.
+    createdDialogFolder.deleteFile();
+    createdDialogFolder = juce::File();
 }
 
 void PresetFileActions::confirmDeletePreset()

@@ -26,7 +26,10 @@ public:
     PresetFileActions (DriftwellAudioProcessor&, orrel::ComboboxSubmenu& presetBox, ProductIdentity& settings);
     ~PresetFileActions();
 
-    /** Opens a new save dialog at getInitialPresetFile. */
+    /** Opens a new save dialog at getInitialPresetFile. The dialogs start in
+        that file's folder only when it exists, so a missing one is created;
+        when the dialog ends, cancelled, saving elsewhere or with the editor
+        closed, and the folder it created is still empty, it goes again. */
     void savePresetAs();
 
     /** The save dialog's answer: saves the state to the file, with the preset
@@ -51,6 +54,7 @@ public:
 
 private:
     void savePreset (const juce::File& file);
+    void removeUnusedDialogFolder();
     void deletePresetConfirmed (bool ok, const juce::String& path);
     juce::LookAndFeel& lookAndFeel() const;
 
@@ -58,6 +62,8 @@ private:
     orrel::ComboboxSubmenu& presetBox;
     ProductIdentity& settings;
     std::unique_ptr<juce::FileChooser> fileChooser;
+    /** The folder that savePresetAs created for the open dialog, if it did. */
+    juce::File createdDialogFolder;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (PresetFileActions)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetFileActions)

@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
+
 namespace testing_support
 {
     /** Stands in, while it lives, for the save dialog program that the
@@ -14,18 +16,29 @@ namespace testing_support
     class FakeSaveDialog
     {
     public:
-        /** The script and its notes go into the folder. */
-        FakeSaveDialog (const juce::File& folder, const juce::File& answer);
+        /** The script and its notes go into the folder. An empty answer is a
+            cancel; none at all keeps the dialog open until it is ended. */
+        FakeSaveDialog (const juce::File& folder, const std::optional<juce::File>& answer);
 
         /** The working directory it was started in, then one line per
             argument; empty before it ran. */
         juce::StringArray notes() const;
+
+        /** Lets messages through until the dialog has started, for at most
+            five seconds. */
+        bool waitUntilStarted() const;
+
+        /** Lets messages through until the dialog has answered and the
+            framework has handed the answer on, for at most five seconds. */
+        bool waitUntilAnswered() const;
 
         /** Lets messages through until the file exists, for at most five seconds. */
         static bool waitFor (const juce::File& file);
 
     private:
         const juce::File notesFile;
+        const juce::File startedFile;
+        const juce::File answeredFile;
         const ScopedEnvironmentVariable path;
         const ScopedEnvironmentVariable desktop;
 

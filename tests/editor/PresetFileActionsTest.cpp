@@ -6,6 +6,7 @@
 #include <ScopedDataRoot.h>
 #include <TestSupport.h>
 #include <controls/ComboboxSubmenu.h>
+#include <controls/ControlTestSupport.h>
 #include <controls/OrrelLookAndFeel.h>
 #include <core/Constants.h>
 #include <core/DriftwellAudioProcessor.h>
@@ -200,6 +201,65 @@ namespace
                 EXPECT_TRUE (notes.contains (argument)) << argument;
 
             EXPECT_TRUE (notes.contains ("--title=" + windowTexts::saveDialogTitle.toString()));
+        }
+    }
+
+    TEST_F (PresetFileActionsTest, TheUserSubFolderMadeForTheDialogStaysOnlyWhenSomethingIsSavedThere)
+    {
+        struct Case
+        {
+            const char* name;
+            bool existedBefore;
+            const char* answer; // relative to the presets folder; "" for a cancel, nullptr for none
+            bool remains;
+            const char* menu;
+        };
+
+        // With no preset selected the dialog starts in the sub-folder, which
+        // does not exist before the first save.
+        const Case cases[] {
+            { "a cancel", false, "", false, "Open presets folder=99999" },
+            { "the editor closed while the dialog is open", false, nullptr, false, "Open presets folder=99999" },
+            { "a save into it", false, "User/Picked.vlp", true, "User[Picked=1*] | Open presets folder=99999" },
+            { "a save elsewhere", false, "Mine/Other.vlp", false, "Mine[Other=1*] | Open presets folder=99999" },
+            { "a cancel when it was there before", true, "", true, "User[] | Open presets folder=99999" },
+        };
+
+        const auto user = presets().getChildFile ("User");
+
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (c.name);
+
+            if (c.existedBefore)
+                user.createDirectory();
+
+            const auto answer = c.answer == nullptr                 ? std::optional<juce::File>()
+                                : juce::String (c.answer).isEmpty() ? juce::File()
+                                                                    : presets().getChildFile (c.answer);
+            const FakeSaveDialog dialog (root.folder.getChildFile ("programs").getChildFile (c.name), answer);
+
+            presetBox->rebuildMenu (true);
+            actions->savePresetAs();
+
+            if (c.answer == nullptr)
+            {
+                ASSERT_TRUE (dialog.waitUntilStarted());
+                actions = std::make_unique<PresetFileActions> (*processor, *presetBox, settings);
+            }
+            else
+            {
+                ASSERT_TRUE (dialog.waitUntilAnswered());
+            }
+
+            EXPECT_EQ (dialog.notes()[0], user.getFullPathName()) << "the dialog started inside it";
+            EXPECT_EQ (user.isDirectory(), c.remains);
+
+            presetBox->rebuildMenu (false);
+            EXPECT_EQ (describeMenu (presetBox->getMenu()), juce::String (c.menu));
+
+            for (const auto& folder : { "User", "Mine" })
+                presets().getChildFile (folder).deleteRecursively();
         }
     }
 
