@@ -1,5 +1,7 @@
 #include "PresetRecognition.h"
 
+#include "DataFile.h"
+
 namespace PresetRecognition
 {
     juce::String toHexText (const void* data, size_t numBytes)
@@ -16,20 +18,11 @@ namespace PresetRecognition
 
     bool fileHasMarker (const juce::File& file, const juce::String& marker)
     {
-        if (! file.existsAsFile() || file.getSize() <= 0)
+        const auto start = DataFile::readStart (file, bytesToCheck);
+
+        if (start.outcome != DataFile::Outcome::read || start.bytes.isEmpty())
             return false;
 
-        juce::FileInputStream in (file);
-
-        if (in.failedToOpen())
-            return false;
-
-        juce::HeapBlock<char> start (bytesToCheck);
-        const auto numRead = in.read (start, bytesToCheck);
-
-        if (numRead <= 0)
-            return false;
-
-        return toHexText (start, (size_t) numRead).contains (marker);
+        return toHexText (start.bytes.getData(), start.bytes.getSize()).contains (marker);
     }
 }

@@ -14,7 +14,8 @@ namespace PresetRecognition
         hexadecimal without leading zeros: 0x3C gives "3c", 0x0A "a", 0xC3 "ffffffc3". */
     juce::String toHexText (const void* data, size_t numBytes);
 
-    /** True when the file is a non-empty readable file and the marker occurs in the
-        hexadecimal text of its first bytesToCheck bytes. An empty marker always matches. */
+    /** True when the file is a non-empty readable regular file (of any size,
+        DataFile::readStart) and the marker occurs in the hexadecimal text of its
+        first bytesToCheck bytes. An empty marker always matches. */
     bool fileHasMarker (const juce::File& file, const juce::String& marker);
 }

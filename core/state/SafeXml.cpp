@@ -1,5 +1,7 @@
 #include "SafeXml.h"
 
+#include "DataFile.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -334,17 +336,12 @@ namespace SafeXml
 
     std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file)
     {
-        juce::FileInputStream in (file);
+        const auto reading = DataFile::read (file, (size_t) maxBytes);
 
-        if (in.failedToOpen())
+        if (reading.outcome != DataFile::Outcome::read)
             return {};
 
-        juce::MemoryBlock data;
-
-        if (in.readIntoMemoryBlock (data, maxBytes + 1) > (size_t) maxBytes)
-            return {};
-
-        const auto text = decodeText (data.getData(), data.getSize());
+        const auto text = decodeText (reading.bytes.getData(), reading.bytes.getSize());
         return text.has_value() ? parseCheckedText (*text) : nullptr;
     }
 

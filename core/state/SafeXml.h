@@ -31,7 +31,8 @@ namespace SafeXml
         the framework's string functions cannot handle safely. */
     std::optional<juce::String> decodeText (const void* data, size_t numBytes);
 
-    /** Reads the file's text (UTF-8 or UTF-16 with a byte-order mark). */
+    /** Reads the file's text (UTF-8 or UTF-16 with a byte-order mark), when it
+        is a regular file of at most maxBytes (DataFile::read). */
     std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file);
 
     /** Reads the framework's binary XML block as a host hands it back: a magic

@@ -218,12 +218,22 @@ namespace testing_support
         }
     }
 
-    ScopedDirectConnections::ScopedDirectConnections()
+    ScopedProxyVariables::ScopedProxyVariables (const juce::String& noProxy, const juce::String& proxy)
     {
         const char* const names[] { "no_proxy", "NO_PROXY", "http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY" };
 
         for (size_t i = 0; i < std::size (names); ++i)
-            variables[i].emplace (names[i], i < 2 ? "*" : "");
+            variables[i].emplace (names[i], i < 2 ? noProxy : proxy);
+    }
+
+    ScopedDirectConnections::ScopedDirectConnections()
+        : ScopedProxyVariables ("*", {})
+    {
+    }
+
+    ScopedRefusingProxy::ScopedRefusingProxy()
+        : ScopedProxyVariables ({}, getRefusingBaseUrl())
+    {
     }
 
     juce::String getRefusingBaseUrl()

@@ -74,16 +74,31 @@ namespace testing_support
         JUCE_DECLARE_NON_COPYABLE (LocalFeedServer)
     };
 
-    /** Keeps curl from sending requests through a proxy while it lives. */
-    class ScopedDirectConnections
+    /** Sets curl's proxy variables while it lives: no_proxy and NO_PROXY to
+        one text, the proxy addresses for every protocol to the other. */
+    class ScopedProxyVariables
     {
     public:
-        ScopedDirectConnections();
+        ScopedProxyVariables (const juce::String& noProxy, const juce::String& proxy);
 
     private:
         std::optional<ScopedEnvironmentVariable> variables[8];
 
-        JUCE_DECLARE_NON_COPYABLE (ScopedDirectConnections)
+        JUCE_DECLARE_NON_COPYABLE (ScopedProxyVariables)
+    };
+
+    /** Keeps curl from sending requests through a proxy while it lives. */
+    struct ScopedDirectConnections : ScopedProxyVariables
+    {
+        ScopedDirectConnections();
+    };
+
+    /** Sends every request curl makes to a proxy on 127.0.0.1 where nothing
+        listens, so that a processor, which asks the maker's own server, reaches
+        no network and gives up at once. */
+    struct ScopedRefusingProxy : ScopedProxyVariables
+    {
+        ScopedRefusingProxy();
     };
 
     /** An address on 127.0.0.1 where nothing listens. */
