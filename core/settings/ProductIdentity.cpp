@@ -1,6 +1,7 @@
 #include "ProductIdentity.h"
 
 #include <core/Constants.h>
+#include <core/state/DataFile.h>
 #include <core/state/SafeXml.h>
 
 #include <algorithm>
@@ -10,19 +11,6 @@ namespace
 {
     constexpr const char* globalSettingsName = "/Velmora.vls";
     constexpr const char* globalSettingsTag = "VELMORA_GLOBAL_SETTINGS";
-
-    std::unique_ptr<juce::XmlElement> loadSettingsDocument (const juce::File& file, const juce::String& rootTag)
-    {
-        if (! file.existsAsFile())
-            file.create();
-
-        auto document = SafeXml::parseFile (file);
-
-        if (document == nullptr)
-            document = std::make_unique<juce::XmlElement> (rootTag);
-
-        return sortedAttributesCopy (*document);
-    }
 }
 
 juce::String getDataRoot()
@@ -117,55 +105,99 @@ juce::String ProductIdentity::getNotificationsFile() const
     return getNewsFolder().getFullPathName() + "/" + productId + ".vlt";
 }
 
+ProductIdentity::SettingsDocument ProductIdentity::loadDocument (const juce::File& file, const juce::String& rootTag)
+{
+    const auto reading = DataFile::read (file, maxSettingsFileBytes);
+    SettingsDocument document;
+
+    switch (reading.outcome)
+    {
+        case DataFile::Outcome::missing:
+            file.create();
+            break;
+
+        // What could not be read may hold settings, the global file those of
+        // all the maker's products, so it is never written over.
+        case DataFile::Outcome::refused:
+            document.keepsFile = true;
+            break;
+
+        case DataFile::Outcome::read:
+        {
+            auto root = SafeXml::parseRootElement (reading.bytes.getData(), reading.bytes.getSize());
+            document.element = std::move (root.element);
+            document.keepsFile = root.declaresDtd;
+            break;
+        }
+    }
+
+    if (document.element == nullptr)
+        document.element = std::make_unique<juce::XmlElement> (rootTag);
+
+    document.element = sortedAttributesCopy (*document.element);
+    return document;
+}
+
+bool ProductIdentity::saveDocument (const SettingsDocument& document, const juce::File& file)
+{
+    return ! document.keepsFile && document.element->writeTo (file);
+}
+
 juce::XmlElement* ProductIdentity::loadGlobalSettings()
 {
-    globalSettings = loadSettingsDocument (juce::File (getGlobalSettingsFile()), globalSettingsTag);
-    return globalSettings.get();
+    globalSettings = loadDocument (juce::File (getGlobalSettingsFile()), globalSettingsTag);
+    return globalSettings.element.get();
 }
 
 juce::XmlElement* ProductIdentity::loadProductSettings()
 {
-    productSettings = loadSettingsDocument (juce::File (getProductSettingsFile()), productId + "_GLOBAL_SETTINGS");
-    return productSettings.get();
+    productSettings = loadDocument (juce::File (getProductSettingsFile()), productId + "_GLOBAL_SETTINGS");
+    return productSettings.element.get();
 }
 
-juce::XmlElement& ProductIdentity::getGlobalDocument()
+ProductIdentity::SettingsDocument& ProductIdentity::getGlobalDocument()
 {
-    return globalSettings != nullptr ? *globalSettings : *loadGlobalSettings();
+    if (globalSettings.element == nullptr)
+        loadGlobalSettings();
+
+    return globalSettings;
 }
 
-juce::XmlElement& ProductIdentity::getProductDocument()
+ProductIdentity::SettingsDocument& ProductIdentity::getProductDocument()
 {
-    return productSettings != nullptr ? *productSettings : *loadProductSettings();
+    if (productSettings.element == nullptr)
+        loadProductSettings();
+
+    return productSettings;
 }
 
 bool ProductIdentity::getGlobalBool (const juce::String& key, bool defaultValue)
 {
-    return getGlobalDocument().getBoolAttribute (key, defaultValue);
+    return getGlobalDocument().element->getBoolAttribute (key, defaultValue);
 }
 
 void ProductIdentity::setGlobalBool (const juce::String& key, bool value)
 {
-    getGlobalDocument().setAttribute (key, value ? "1" : "0");
+    getGlobalDocument().element->setAttribute (key, value ? "1" : "0");
 }
 
 void ProductIdentity::saveGlobalSettings()
 {
-    getGlobalDocument().writeTo (juce::File (getGlobalSettingsFile()));
+    saveDocument (getGlobalDocument(), juce::File (getGlobalSettingsFile()));
 }
 
 double ProductIdentity::getProductDouble (const juce::String& key, double defaultValue)
 {
-    const auto value = getProductDocument().getDoubleAttribute (key, defaultValue);
+    const auto value = getProductDocument().element->getDoubleAttribute (key, defaultValue);
     return std::isfinite (value) ? value : defaultValue;
 }
 
 void ProductIdentity::setProductDouble (const juce::String& key, double value)
 {
-    getProductDocument().setAttribute (key, juce::String (value));
+    getProductDocument().element->setAttribute (key, juce::String (value));
 }
 
 bool ProductIdentity::saveProductSettings()
 {
-    return getProductDocument().writeTo (juce::File (getProductSettingsFile()));
+    return saveDocument (getProductDocument(), juce::File (getProductSettingsFile()));
 }

@@ -27,8 +27,16 @@ public:
     juce::String getProductSettingsFile() const;
     juce::String getNotificationsFile() const;
 
-    /** (Re)load a document from disk; never null. A missing file is created
-        empty, an unreadable one gives an empty document. */
+    /** The largest settings file that is read. */
+    static constexpr size_t maxSettingsFileBytes = 1 << 20;
+
+    /** (Re)load a document from disk; never null. Only the root element's tag
+        and attributes are read, whatever else the file holds. A missing file
+        is created empty. A file without a readable root gives an empty
+        document, which the next save writes over it. A file that cannot be
+        read at all (no regular file, larger than maxSettingsFileBytes,
+        unreadable, or declaring a DTD) gives an empty document too, but no
+        save writes over that file until a later load reads it. */
     juce::XmlElement* loadGlobalSettings();
     juce::XmlElement* loadProductSettings();
 
@@ -39,17 +47,30 @@ public:
     /** The stored number, or the default when it is missing or not finite. */
     double getProductDouble (const juce::String& key, double defaultValue);
     void setProductDouble (const juce::String& key, double value);
+
+    /** False when the write failed or was dropped. */
     bool saveProductSettings();
 
     const juce::String productId;
     const juce::String makerId;
 
 private:
-    juce::XmlElement& getGlobalDocument();
-    juce::XmlElement& getProductDocument();
+    struct SettingsDocument
+    {
+        std::unique_ptr<juce::XmlElement> element;
 
-    std::unique_ptr<juce::XmlElement> productSettings;
-    std::unique_ptr<juce::XmlElement> globalSettings;
+        /** Set when the file is there but could not be read: it is left alone. */
+        bool keepsFile = false;
+    };
+
+    static SettingsDocument loadDocument (const juce::File& file, const juce::String& rootTag);
+    static bool saveDocument (const SettingsDocument& document, const juce::File& file);
+
+    SettingsDocument& getGlobalDocument();
+    SettingsDocument& getProductDocument();
+
+    SettingsDocument productSettings;
+    SettingsDocument globalSettings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProductIdentity)
 };

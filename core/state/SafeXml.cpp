@@ -270,24 +270,112 @@ namespace SafeXml
             return false;
         }
 
-        // UTF-8 text: a leading byte-order mark is dropped, since it says
+        // A leading byte-order mark is dropped from UTF-8 text, since it says
         // nothing in UTF-8 and the framework's parser would stop at it.
-        std::optional<juce::String> utf8Text (const char* data, size_t numBytes)
+        std::string_view withoutByteOrderMark (const char* data, size_t numBytes)
         {
             if (numBytes >= 3 && juce::CharPointer_UTF8::isByteOrderMark (data))
-            {
-                data += 3;
-                numBytes -= 3;
-            }
+                return { data + 3, numBytes - 3 };
+
+            return { data, numBytes };
+        }
+
+        std::optional<juce::String> utf8Text (const char* data, size_t numBytes)
+        {
+            const auto bytes = withoutByteOrderMark (data, numBytes);
 
             // Checked on the bytes, before a string is made of them: the
             // framework's string functions step over a character by its first
             // byte alone, so malformed UTF-8 would make them read and write past
             // the ends of their buffers.
-            if (! isWellFormedUtf8 (data, numBytes))
+            if (! isWellFormedUtf8 (bytes.data(), bytes.size()))
                 return {};
 
-            return juce::String::fromUTF8 (data, (int) numBytes);
+            return juce::String::fromUTF8 (bytes.data(), (int) bytes.size());
+        }
+
+        // Hands the reader the bytes as UTF-8, not yet checked. UTF-16 text is
+        // known by its byte-order mark; the framework converts it, and what it
+        // makes is checked like any UTF-8, since a lone surrogate comes out
+        // malformed.
+        template <typename Reader>
+        auto readAsUtf8 (const void* data, size_t numBytes, Reader&& read)
+        {
+            const auto* bytes = static_cast<const char*> (data);
+
+            if (numBytes >= 2
+                && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes) || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (bytes)))
+            {
+                const auto converted = juce::String::createStringFromData (bytes, (int) numBytes);
+                return read (converted.toRawUTF8(), converted.getCharPointer().sizeInBytes() - 1);
+            }
+
+            return read (bytes, numBytes);
+        }
+
+        // Where the root's start tag begins: past blanks, the XML declaration,
+        // comments and processing instructions, which the parser skips before
+        // the root too. npos when the text ends first or anything else comes.
+        size_t startOfRoot (std::string_view text)
+        {
+            for (size_t i = 0;;)
+            {
+                i = skipBlanks (text, i);
+
+                if (text.compare (i, 4, "<!--") == 0)
+                    i = endOf (text, i + 4, "-->");
+                else if (text.compare (i, 2, "<?") == 0)
+                    i = endOf (text, i + 2, "?>");
+                else
+                    return text.compare (i, 1, "<") == 0 ? i : npos;
+
+                if (i == npos)
+                    return npos;
+            }
+        }
+
+        // Just past the ">" that ends the tag whose "<" is at the position, or
+        // npos. Only quoted values are stepped over: whether the tag is
+        // well-formed the parser finds out, from the tag's own text.
+        size_t endOfStartTag (std::string_view text, size_t i)
+        {
+            for (++i; i < text.size(); ++i)
+            {
+                if (text[i] == '>')
+                    return i + 1;
+
+                if ((text[i] == '"' || text[i] == '\'') && (i = text.find (text[i], i + 1)) == npos)
+                    return npos;
+            }
+
+            return npos;
+        }
+
+        RootElement rootElementOf (const char* data, size_t numBytes)
+        {
+            const auto text = withoutByteOrderMark (data, numBytes);
+            const auto start = startOfRoot (text);
+            const auto end = start == npos ? npos : endOfStartTag (text, start);
+
+            // What comes before the end of the root's start tag is all that is
+            // read; what follows is never looked at, nor made into a string.
+            if (end == npos || text.substr (0, end).find ('\0') != npos || ! isWellFormedUtf8 (text.data(), end))
+                return {};
+
+            if (declaresDtdOrEntities (juce::String::fromUTF8 (text.data(), (int) end)))
+                return { nullptr, true };
+
+            auto tag = juce::String::fromUTF8 (text.data() + start, (int) (end - start));
+
+            if (hasMalformedReferences (tag))
+                return {};
+
+            // The parser gets the start tag alone, made self-closing, so that it
+            // has nothing else to read, nest into or expand.
+            if (! tag.endsWith ("/>"))
+                tag = tag.dropLastCharacters (1) + "/>";
+
+            return { juce::XmlDocument (tag).getDocumentElement (true), false };
         }
 
         std::unique_ptr<juce::XmlElement> parseCheckedText (const juce::String& text)
@@ -313,19 +401,12 @@ namespace SafeXml
 
     std::optional<juce::String> decodeText (const void* data, size_t numBytes)
     {
-        const auto* bytes = static_cast<const char*> (data);
+        return readAsUtf8 (data, numBytes, utf8Text);
+    }
 
-        // UTF-16 text is known by its byte-order mark; the framework converts it,
-        // and what it makes is checked like any UTF-8, since a lone surrogate
-        // comes out malformed.
-        if (numBytes >= 2
-            && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes) || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (bytes)))
-        {
-            const auto converted = juce::String::createStringFromData (bytes, (int) numBytes);
-            return utf8Text (converted.toRawUTF8(), converted.getNumBytesAsUTF8());
-        }
-
-        return utf8Text (bytes, numBytes);
+    RootElement parseRootElement (const void* data, size_t numBytes)
+    {
+        return readAsUtf8 (data, numBytes, rootElementOf);
     }
 
     std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)

@@ -1,9 +1,14 @@
 #include "ScopedDataRoot.h"
 
 #include <core/DriftwellAudioProcessor.h>
+#include <core/settings/GlobalSettings.h>
 #include <core/settings/ProductIdentity.h>
+#include <notifications/LocalFeedServer.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -192,5 +197,112 @@ namespace
         const auto saved = juce::parseXML (settingsFile ("Driftwell2.vls"));
         ASSERT_NE (saved, nullptr);
         EXPECT_TRUE (saved->hasTagName ("Driftwell2_GLOBAL_SETTINGS"));
+    }
+
+    // What the processor reads from a global settings file that another of the
+    // maker's products may have written, and what the next save of a global
+    // setting (as the options menu makes it) leaves on disk.
+    TEST_F (ProductIdentityTest, AGlobalSettingsFileIsReadForItsRootAndWrittenOverOnlyWhenIllFormed)
+    {
+        enum class AfterSave
+        {
+            keptWithItsKeys, // the root's attributes stay, the new one is added
+            untouched, // the file stays byte for byte (or stays the pipe it was)
+            replaced // a well-formed document of this product's
+        };
+
+        struct Case
+        {
+            const char* name;
+            std::string fileBytes; // a named pipe when empty
+            bool notificationsOn;
+            AfterSave afterSave;
+        };
+
+        const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+        const std::string start = R"(<VELMORA_GLOBAL_SETTINGS Other-Theme="dark &amp; blue" Other-Scale="1.25" VL-pn1="0")";
+        const std::string closing = "</VELMORA_GLOBAL_SETTINGS>\r\n";
+
+        std::string hundredChildren;
+
+        for (int i = 0; i < 100; ++i)
+            hundredChildren += "  <Recent path=\"preset " + std::to_string (i) + "\"/>\r\n";
+
+        const std::string overTheBound = declaration + start + ">" + std::string (ProductIdentity::maxSettingsFileBytes, ' ') + closing;
+
+        const Case cases[] {
+            { "another product's file with 100 children", declaration + start + ">\r\n" + hundredChildren + closing, false, AfterSave::keptWithItsKeys },
+            { "a stylesheet, comments and text around the root", declaration + R"(<?xml-stylesheet href="s.xsl"?><!-- & -->)" + start + "><?pi?><!-- & <? -->text &amp; more" + closing, false, AfterSave::keptWithItsKeys },
+            { "a bad byte in a child", declaration + start + "><Recent path=\"caf\xe9\"/>" + closing, false, AfterSave::keptWithItsKeys },
+            { "a self-closing root with nothing after it", start + "/>", false, AfterSave::keptWithItsKeys },
+            { "over the byte bound", overTheBound, true, AfterSave::untouched },
+            { "a named pipe", "", true, AfterSave::untouched },
+            { "a DTD", "<!DOCTYPE VELMORA_GLOBAL_SETTINGS>" + start + "/>", true, AfterSave::untouched },
+            { "ill-formed text", "\x01\x02 garbage <", true, AfterSave::replaced },
+            { "a bad byte in the root's start tag", start + " Other-Name=\"caf\xe9\"/>", true, AfterSave::replaced },
+            { "an unfinished reference in the root's start tag", start + " Other-Name=\"&#x4\"/>", true, AfterSave::replaced },
+        };
+
+        // Each processor asks the maker's server while notifications are on.
+        const testing_support::ScopedRefusingProxy noNetwork;
+
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (c.name);
+            const ScopedDataRoot caseRoot;
+            const juce::File file (ProductIdentity().getGlobalSettingsFile());
+
+            if (c.fileBytes.empty())
+                ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0);
+            else
+                ASSERT_TRUE (file.replaceWithData (c.fileBytes.data(), c.fileBytes.size()));
+
+            // The processor's notification service reads "VL-pn1": while it is on,
+            // the service makes the cache file and fetches the feed.
+            {
+                const DriftwellAudioProcessor processor;
+                EXPECT_EQ (juce::File (ProductIdentity().getNotificationsFile()).existsAsFile(), c.notificationsOn);
+            }
+
+            ProductIdentity store;
+            store.loadGlobalSettings();
+            EXPECT_EQ (globalSettings::areNotificationsOn (store), c.notificationsOn);
+            store.setGlobalBool ("VL-LHMouse", true);
+            store.saveGlobalSettings();
+
+            if (c.afterSave == AfterSave::untouched)
+            {
+                if (c.fileBytes.empty())
+                {
+                    struct stat info = {};
+                    EXPECT_TRUE (::lstat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISFIFO (info.st_mode));
+                }
+                else
+                {
+                    juce::MemoryBlock onDisk;
+                    file.loadFileAsData (onDisk);
+                    EXPECT_TRUE (onDisk.matches (c.fileBytes.data(), c.fileBytes.size()));
+                }
+
+                continue;
+            }
+
+            const auto saved = juce::parseXML (file);
+            ASSERT_NE (saved, nullptr);
+            EXPECT_TRUE (saved->hasTagName ("VELMORA_GLOBAL_SETTINGS"));
+            EXPECT_EQ (saved->getStringAttribute ("VL-LHMouse"), "1");
+
+            if (c.afterSave == AfterSave::keptWithItsKeys)
+            {
+                EXPECT_EQ (saved->getNumAttributes(), 4);
+                EXPECT_EQ (saved->getStringAttribute ("Other-Theme"), "dark & blue");
+                EXPECT_EQ (saved->getStringAttribute ("Other-Scale"), "1.25");
+                EXPECT_EQ (saved->getStringAttribute ("VL-pn1"), "0");
+            }
+            else
+            {
+                EXPECT_EQ (saved->getNumAttributes(), 1);
+            }
+        }
     }
 }

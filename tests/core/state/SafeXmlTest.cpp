@@ -67,6 +67,77 @@ namespace
             EXPECT_EQ (SafeXml::parseText (c.text) != nullptr, c.parsed) << c.text.substring (0, 40);
     }
 
+    TEST (SafeXmlTest, ReadsTheRootElementAloneWhateverFollowsItsStartTag)
+    {
+        struct Case
+        {
+            std::string bytes;
+            const char* root; // the root as text, or null when none is read
+            bool declaresDtd = false;
+        };
+
+        const auto nested = [] (int levels)
+        {
+            std::string text;
+
+            for (int i = 0; i < levels; ++i)
+                text += "<b>";
+
+            return text;
+        };
+
+        // Little-endian UTF-16 with its byte-order mark.
+        const auto utf16 = [] (const std::string& ascii)
+        {
+            std::string text = "\xff\xfe";
+
+            for (const auto c : ascii)
+                text.append ({ c, '\0' });
+
+            return text;
+        };
+
+        const Case cases[] {
+            { R"(<a b="1"/>)", R"(<a b="1"/>)" },
+            { R"(<a b="1">)" + nested (10000), R"(<a b="1"/>)" },
+            { "<?xml version=\"1.0\"?>\r\n<?xml-stylesheet href=\"s.xsl\"?>\r\n<!-- & <? -->\r\n<a b='x>y'><?pi?>text<!DOCTYPE a>", R"(<a b="x&gt;y"/>)" },
+            { "<a b=\"1\"><b>\xff\xfe</b><!-- unended", R"(<a b="1"/>)" },
+            { R"(<a b="&amp;&#65;&#x42;&unknown;" c = "2" >)", R"(<a b="&amp;ABunknown" c="2"/>)" },
+            { "\xef\xbb\xbf<a b=\"1\"/>", R"(<a b="1"/>)" },
+            { utf16 ("<a b='1'>") + "\xff\xdb", R"(<a b="1"/>)" }, // a lone surrogate after the start tag
+            { R"(<!DOCTYPE a><a b="1"/>)", nullptr, true },
+            { R"(<!DOCTYPE a [<!ENTITY e "x">]><a b="&e;"/>)", nullptr, true },
+            { R"(<!ENTITY e "x"><a/>)", nullptr, true },
+            { R"(<a b="&#x4"/>)", nullptr },
+            { R"(<a b="& "/>)", nullptr },
+            { "<a b=\"\xc0\xaf\"/>", nullptr },
+            { "<!-- \xff --><a/>", nullptr },
+            { std::string ("<a b=\"\0\"/>", 10), nullptr },
+            { "text<a/>", nullptr },
+            { "</a>", nullptr },
+            { R"(<a b="1")", nullptr },
+            { R"(<a b="1>)", nullptr },
+            { "<!-- <a/>", nullptr },
+            { "<? <a/>", nullptr },
+            { "", nullptr },
+        };
+
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (juce::String (c.bytes.substr (0, 40)));
+            const auto root = SafeXml::parseRootElement (c.bytes.data(), c.bytes.size());
+
+            if (c.root == nullptr)
+                EXPECT_EQ (root.element, nullptr);
+            else if (root.element == nullptr)
+                ADD_FAILURE() << "no root";
+            else
+                EXPECT_EQ (root.element->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()), c.root);
+
+            EXPECT_EQ (root.declaresDtd, c.declaresDtd);
+        }
+    }
+
     TEST (SafeXmlTest, ReadsFilesUpToTheLimit)
     {
         const testing_support::ScopedDataRoot root;
