@@ -76,7 +76,9 @@ namespace orrel
         const auto version = root->getStringAttribute (driftwell::feedVersionAttribute.toString());
         const auto noticeId = root->getStringAttribute (driftwell::feedNoticeIdAttribute.toString());
 
-        if (isVersionNewer (version, driftwell::versionText))
+        // A version text far beyond any real one is none: it would only cost
+        // time to compare, and more to draw in the list.
+        if (version.length() <= maxVersionLength && isVersionNewer (version, driftwell::versionText))
         {
             // The link is the build's own address, never text from the feed.
             reading.records.add (NotificationRecord { driftwell::updateTitlePrefix + version,

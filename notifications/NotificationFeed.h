@@ -17,6 +17,10 @@ namespace orrel
         character; 0 when there are none), but saturated instead of overflowing. */
     bool isVersionNewer (const juce::String& a, const juce::String& b);
 
+    /** The longest version text that is taken for a version; a longer one
+        announces nothing. Real ones have a few characters. */
+    inline constexpr int maxVersionLength = 64;
+
     /** What one read of a feed document gives. */
     struct FeedReading
     {
@@ -25,8 +29,9 @@ namespace orrel
     };
 
     /** Reads the root of a feed document (null for a missing or unreadable one):
-        the update notice when it announces a version newer than the running one,
-        and whether that notice counts as unread. Anything else yields nothing. */
+        the update notice when it announces a version newer than the running one
+        in at most maxVersionLength characters, and whether that notice counts as
+        unread. Anything else yields nothing. */
     FeedReading readFeed (const juce::XmlElement* root);
 
     /** A cached feed is shown at once when it was written at most 36 hours ago;

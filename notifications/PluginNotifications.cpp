@@ -4,6 +4,7 @@
 
 #include <controls/ScrambledText.h>
 #include <core/settings/GlobalSettings.h>
+#include <core/state/DataFile.h>
 #include <core/state/SafeXml.h>
 
 namespace orrel
@@ -11,6 +12,9 @@ namespace orrel
     namespace
     {
         inline constexpr ScrambledText feedBaseUrl { DRIFTWELL2_FEED_BASE_URL };
+
+        // The cache holds one reply, in which every "\n" may have become "\r\n".
+        constexpr size_t maxCacheBytes = 2 * (size_t) FeedDownload::maxReplyBytes;
     }
 
     PluginNotifications::PluginNotifications (juce::String identifier, const juce::String& baseUrl)
@@ -79,8 +83,12 @@ namespace orrel
 
     void PluginNotifications::loadNotificationsFile()
     {
-        const auto document = SafeXml::parseFile (juce::File (settingsStore.getNotificationsFile()));
-        auto reading = readFeed (document.get());
+        // Only the root of the feed is read, whatever else the document holds.
+        const auto cache = DataFile::read (juce::File (settingsStore.getNotificationsFile()), maxCacheBytes);
+        const auto root = cache.outcome == DataFile::Outcome::read
+                              ? SafeXml::parseRootElement (cache.bytes.getData(), cache.bytes.getSize()).element
+                              : nullptr;
+        auto reading = readFeed (root.get());
 
         const juce::ScopedLock sl (recordsLock);
         records = std::move (reading.records);

@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to every reader of outside state: the host-state block
 // (as the host hands it over, and wrapped in a valid block header so that the
-// XML text itself is explored), a preset file, the Init preset and the product
-// settings file. After each input every parameter and its default must be a
-// finite value in 0..1 (also as the host hears it), the page 0..2, the window
-// scale finite, and processing must not be left suspended.
+// XML text itself is explored), a preset file, the Init preset, the product
+// settings file and the notification cache. After each input every parameter
+// and its default must be a finite value in 0..1 (also as the host hears it),
+// the page 0..2, the window scale finite, the cache must give at most one
+// notice, and processing must not be left suspended.
 
 #include <core/DriftwellAudioProcessor.h>
 #include <core/settings/ProductIdentity.h>
+#include <notifications/PluginNotifications.h>
 
 #include <ScopedDataRoot.h>
 
@@ -44,6 +46,7 @@ namespace
 
             initPreset = juce::File (settings.getPresetsFolder().getFullPathName() + "/Init.vlp");
             productSettings = juce::File (settings.getProductSettingsFile());
+            notificationCache = juce::File (settings.getNotificationsFile());
         }
 
         const testing_support::ScopedDataRoot dataRoot;
@@ -51,7 +54,10 @@ namespace
         ProductIdentity settings;
         HostListener host;
         std::unique_ptr<DriftwellAudioProcessor> processor;
-        juce::File initPreset, productSettings;
+
+        // Never started: it only reads its cache when asked to.
+        orrel::PluginNotifications notifications { "driftwell2", {} };
+        juce::File initPreset, productSettings, notificationCache;
     };
 
     void checkState (const DriftwellAudioProcessor& processor)
@@ -98,6 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     harness.productSettings.replaceWithData (data, size);
     ProductIdentity settings;
     check (std::isfinite (settings.getProductDouble ("WindowSize", 1.0)));
+
+    harness.notificationCache.replaceWithData (data, size);
+    harness.notifications.loadNotificationsFile();
+    check (harness.notifications.getNumRecords() <= 1);
 
     return 0;
 }

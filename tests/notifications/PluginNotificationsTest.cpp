@@ -2,6 +2,7 @@
 
 #include <ScopedDataRoot.h>
 #include <core/settings/ProductIdentity.h>
+#include <notifications/NotificationFeed.h>
 #include <notifications/PluginNotifications.h>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,28 @@ namespace
     {
         return { text.data(), text.size() };
     }
+
+    // The root of a feed that announces a newer version, as an element with content.
+    const std::string newerRoot = R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd">)";
+    const char* const newerTitle = "New Version Available: v.2.2.0";
+
+    std::string hundredChildren()
+    {
+        std::string children;
+
+        for (int i = 0; i < 100; ++i)
+            children += "<item n=\"" + std::to_string (i) + "\"/>";
+
+        return children;
+    }
+
+    std::string feedWithVersion (const std::string& version)
+    {
+        return R"(<VLNOTICES vlVersion=")" + version + R"(" vlNotice="vl-upd"/>)";
+    }
+
+    // A version of the longest length that is read as one.
+    const std::string longestVersion = "3." + std::string ((size_t) orrel::maxVersionLength - 2, '0');
 
     std::string fileBytes (const juce::File& file)
     {
@@ -95,6 +118,11 @@ TEST_F (PluginNotificationsTest, EachReplyAsTheServerGivesIt)
     };
 
     const std::string newer = R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd-220"/>)";
+    const std::string longestTitle = "New Version Available: v." + longestVersion;
+
+    // A reply of the largest size whose every line ends in "\n": its cache
+    // holds twice as many bytes.
+    const std::string manyLines = newer + std::string ((size_t) 64 * 1024 - newer.size(), '\n');
 
     const Case cases[] {
         { "a newer version with the unread marker", 200, newer, true, "New Version Available: v.2.2.0", "vl-upd-220", 1 },
@@ -116,6 +144,14 @@ TEST_F (PluginNotificationsTest, EachReplyAsTheServerGivesIt)
         { "a 20-digit version", 200, R"(<VLNOTICES vlVersion="99999999999999999999" vlNotice="vl-upd"/>)", true, "New Version Available: v.99999999999999999999", "vl-upd", 1 },
         { "malformed UTF-8", 200, "<VLNOTICES vlVersion=\"2.2.0\" vlNotice=\"\xc0\xaf\"/>", false, nullptr, nullptr, 0 },
         { "a reply that breaks off", 200, newer, false, nullptr, nullptr, 0, {}, (int) newer.size() + 40 },
+        { "100 children", 200, newerRoot + hundredChildren() + "</VLNOTICES>", true, "New Version Available: v.2.2.0", "vl-upd", 1 },
+        { "processing instructions before and inside the root", 200, R"(<?xml version="1.0"?><?xml-stylesheet type="text/xsl" href="feed.xsl"?>)" + newerRoot + "<?render fast?><item/>text</VLNOTICES>", true, "New Version Available: v.2.2.0", "vl-upd", 1 },
+        { "comments before and inside the root", 200, "<!-- feed -->" + newerRoot + "<!-- & <? --><item/></VLNOTICES>", true, "New Version Available: v.2.2.0", "vl-upd", 1 },
+        { "an entity declared in a DTD", 200, R"(<!DOCTYPE VLNOTICES [<!ENTITY v "2.2.0">]><VLNOTICES vlVersion="&v;" vlNotice="vl-upd"/>)", true, nullptr, nullptr, 0 },
+        { "a version of the longest length", 200, feedWithVersion (longestVersion), true, longestTitle.c_str(), "vl-upd", 1 },
+        { "a version one character longer", 200, feedWithVersion (longestVersion + "0"), true, nullptr, nullptr, 0 },
+        { "a 900 kB version", 200, feedWithVersion ("3." + std::string (900000, '0')), false, nullptr, nullptr, 0 },
+        { "64 KiB of lines ending in \\n", 200, manyLines, true, "New Version Available: v.2.2.0", "vl-upd-220", 1, newer + juce::String::repeatedString ("\r\n", 64 * 1024 - (int) newer.size()).toStdString() },
     };
 
     for (const auto& c : cases)
@@ -240,6 +276,46 @@ TEST_F (PluginNotificationsTest, ACacheOfAtMostThirtySixHoursIsShownAtOnce)
         EXPECT_EQ (service->getNumRecords(), c.shown ? 1 : 0);
         EXPECT_EQ (service->getUnreadFlag(), c.shown ? 1 : 0);
         EXPECT_TRUE (service->isThreadRunning()) << "the feed is downloaded whatever the cache's age";
+    }
+}
+
+TEST_F (PluginNotificationsTest, ARecentCacheIsReadForItsRootAlone)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        const char* title; // the one record, or none
+    };
+
+    const Case cases[] {
+        { "100 children", newerRoot + hundredChildren() + "</VLNOTICES>", newerTitle },
+        { "processing instructions before and inside the root", R"(<?xml version="1.0"?><?xml-stylesheet type="text/xsl" href="feed.xsl"?>)" + newerRoot + "<?render fast?>text</VLNOTICES>", newerTitle },
+        { "comments before and inside the root", "<!-- feed -->" + newerRoot + "<!-- & <? --></VLNOTICES>", newerTitle },
+        { "a DTD", "<!DOCTYPE VLNOTICES>" + feedWithVersion ("2.2.0"), nullptr },
+        { "a version one character too long", feedWithVersion (longestVersion + "0"), nullptr },
+        { "a 900 kB version", feedWithVersion ("3." + std::string (900000, '0')), nullptr },
+    };
+
+    // The download never ends, so what the service holds comes from the cache.
+    server.setReply (200, juce::String(), LocalFeedServer::Behaviour::silent);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        dataRoot.reset();
+        dataRoot.emplace();
+        switchNotifications (true);
+        writeCache (c.text, hour);
+
+        const auto service = start();
+        const auto records = service->getRecords();
+        ASSERT_EQ (records.size(), c.title != nullptr ? 1 : 0);
+
+        if (c.title != nullptr)
+        {
+            EXPECT_EQ (records[0].title, c.title);
+        }
     }
 }
 
