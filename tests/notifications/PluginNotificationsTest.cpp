@@ -71,6 +71,16 @@ namespace
             ASSERT_TRUE (file.setLastModificationTime (juce::Time (juce::Time::currentTimeMillis() - ageMillis)));
         }
 
+        /** A fresh data root, with notifications on, holding only a cache file
+            written the given time ago. */
+        void startOverWithCache (const juce::String& text, juce::int64 ageMillis)
+        {
+            dataRoot.reset();
+            dataRoot.emplace();
+            switchNotifications (true);
+            writeCache (text, ageMillis);
+        }
+
         std::unique_ptr<orrel::PluginNotifications> start (const juce::String& baseUrl)
         {
             auto service = std::make_unique<orrel::PluginNotifications> ("driftwell2", baseUrl);
@@ -160,10 +170,7 @@ TEST_F (PluginNotificationsTest, EachReplyAsTheServerGivesIt)
 
         // A fresh data root per case, holding a recent cache that the service
         // shows at once: a notice that does not count as unread.
-        dataRoot.reset();
-        dataRoot.emplace();
-        switchNotifications (true);
-        writeCache (oldFeed, hour);
+        startOverWithCache (oldFeed, hour);
 
         if (c.promisedBytes >= 0)
             server.setCutOffReply (juce::String (c.body), c.promisedBytes);
@@ -267,10 +274,7 @@ TEST_F (PluginNotificationsTest, ACacheOfAtMostThirtySixHoursIsShownAtOnce)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        dataRoot.reset();
-        dataRoot.emplace();
-        switchNotifications (true);
-        writeCache (R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd-2"/>)", c.age);
+        startOverWithCache (R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd-2"/>)", c.age);
 
         const auto service = start();
         EXPECT_EQ (service->getNumRecords(), c.shown ? 1 : 0);
@@ -303,10 +307,7 @@ TEST_F (PluginNotificationsTest, ARecentCacheIsReadForItsRootAlone)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        dataRoot.reset();
-        dataRoot.emplace();
-        switchNotifications (true);
-        writeCache (c.text, hour);
+        startOverWithCache (c.text, hour);
 
         const auto service = start();
         const auto records = service->getRecords();
