@@ -344,8 +344,13 @@ namespace SafeXml
                 if (text[i] == '>')
                     return i + 1;
 
-                if ((text[i] == '"' || text[i] == '\'') && (i = text.find (text[i], i + 1)) == npos)
-                    return npos;
+                if (text[i] == '"' || text[i] == '\'')
+                {
+                    i = text.find (text[i], i + 1);
+
+                    if (i == npos)
+                        return npos;
+                }
             }
 
             return npos;
