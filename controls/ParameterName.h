@@ -4,11 +4,15 @@
 
 namespace orrel
 {
+    /** How long a parameter's name may be wherever it is shown or stored: more
+        than any of the product's names has. */
+    inline constexpr int parameterNameLength = 50;
+
     /** The name a parameter-bound control takes from its parameter, as title
-        and shown name: cut to 50 characters, more than any of its names has. */
+        and shown name, and the name a lock list and a state document know the
+        parameter by. */
     inline juce::String parameterNameOf (const juce::AudioProcessorParameter& parameter)
     {
-        constexpr int maximumLength = 50;
-        return parameter.getName (maximumLength);
+        return parameter.getName (parameterNameLength);
     }
 }

@@ -6,6 +6,7 @@
 #include "WindowPalette.h"
 
 #include <controls/OrrelLookAndFeel.h>
+#include <controls/ParameterName.h>
 #include <core/Constants.h>
 #include <core/DriftwellAudioProcessor.h>
 #include <core/settings/GlobalSettings.h>
@@ -408,7 +409,7 @@ void DriftwellPluginWindow::takeOverStoredLocks()
 
     const auto isStored = [&stored] (const juce::AudioProcessorParameter* parameter)
     {
-        return parameter != nullptr && stored.contains (parameter->getName (50));
+        return parameter != nullptr && stored.contains (orrel::parameterNameOf (*parameter));
     };
 
     for (auto* knob : knobs)

@@ -1,6 +1,7 @@
 #include "DriftwellPluginWindow.h"
 
 #include <controls/ActionMessages.h>
+#include <controls/ParameterName.h>
 #include <core/DriftwellAudioProcessor.h>
 #include <core/TempoDivision.h>
 
@@ -16,8 +17,6 @@ namespace
         auto* knob = dynamic_cast<orrel::OrrelKnob*> (slider);
         return knob != nullptr ? knob->attachedParameter : nullptr;
     }
-
-    constexpr int parameterNameLength = 50;
 
     /** Where a synced Rate knob stands for a Rate value: on the division that
         the engine plays, which the value chooses by truncation, rather than on
@@ -190,11 +189,11 @@ void DriftwellPluginWindow::rebuildLockedParameterList()
 
     for (auto* knob : knobs)
         if (knob->attachedParameter != nullptr && knob->locked)
-            names.add (knob->attachedParameter->getName (parameterNameLength));
+            names.add (orrel::parameterNameOf (*knob->attachedParameter));
 
     for (auto* toggle : toggleButtons)
         if (toggle->attachedParameter != nullptr && toggle->locked)
-            names.add (toggle->attachedParameter->getName (parameterNameLength));
+            names.add (orrel::parameterNameOf (*toggle->attachedParameter));
 
     processor.lockedParameterNames.set (names);
 }

@@ -1,6 +1,7 @@
 #include "PresetRecognition.h"
 #include "SafeXml.h"
 
+#include <controls/ParameterName.h>
 #include <core/Constants.h>
 #include <core/DriftwellAudioProcessor.h>
 
@@ -9,8 +10,6 @@
 
 namespace
 {
-    constexpr int nameLength = 50;
-
     juce::String stateTagOf (const ProductIdentity& settings)
     {
         return settings.productId + "_SETTINGS";
@@ -18,7 +17,7 @@ namespace
 
     juce::String attributeNameOf (const juce::AudioProcessorParameter& parameter)
     {
-        return parameter.getName (nameLength).removeCharacters (" ");
+        return orrel::parameterNameOf (parameter).removeCharacters (" ");
     }
 
     // The stored value as the parameter takes it: narrowed to float and limited
@@ -79,7 +78,7 @@ void DriftwellAudioProcessor::applyStateXml (const juce::XmlElement* xml, bool p
             if (parameter == nullptr)
                 continue;
 
-            const auto name = parameter->getName (nameLength);
+            const auto name = orrel::parameterNameOf (*parameter);
             const auto attribute = name.removeCharacters (" ");
 
             if (presetMode && (attribute == "Bypass" || lockedNames.contains (name)))

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <controls/ParameterName.h>
 #include <editor/DriftwellAudioProcessorEditor.h>
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST (DriftwellAudioProcessor, WhatAHostSeesOfAFreshProcessor)
 
     for (int i = 0; i < 19; ++i)
     {
-        EXPECT_EQ (parameters[i]->getName (50), names[i]);
+        EXPECT_EQ (parameters[i]->getName (orrel::parameterNameLength), names[i]);
         EXPECT_EQ (parameters[i]->getDefaultValue(), defaults[i]) << names[i];
         EXPECT_EQ (parameters[i]->getValue(), defaults[i]) << names[i];
         EXPECT_FALSE (parameters[i]->isDiscrete());

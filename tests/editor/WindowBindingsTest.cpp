@@ -2,6 +2,7 @@
 
 #include <controls/ActionMessages.h>
 #include <controls/ControlTestSupport.h>
+#include <controls/ParameterName.h>
 #include <core/TempoDivision.h>
 
 #include <gtest/gtest.h>
@@ -177,7 +178,7 @@ TEST_F (WindowBindingsTest, LockMessagesRewriteTheLockedList)
     for (int i = 0; i < 12; ++i)
     {
         EXPECT_TRUE (knob (i).locked && knob (i).randomLocked) << i;
-        all.add (knob (i).attachedParameter->getName (50));
+        all.add (orrel::parameterNameOf (*knob (i).attachedParameter));
     }
 
     all.addArray ({ "Bypass", "Invert Phase L", "Sync L", "Invert Phase R", "Sync R" });
