@@ -1,6 +1,7 @@
 #include "AboutWindow.h"
 
 #include "ProductLogo.h"
+#include "WindowTexts.h"
 
 #include <controls/Fades.h>
 #include <core/Constants.h>
@@ -17,8 +18,8 @@ namespace
 
     juce::String versionLine()
     {
-        using namespace driftwell;
-        return aboutVersionPrefix.toString() + versionText + aboutVersionInfix.toString() + aboutBuildTag.toString() + ")";
+        using namespace windowTexts;
+        return aboutVersionPrefix.toString() + driftwell::versionText + aboutVersionInfix.toString() + aboutBuildTag.toString() + ")";
     }
 }
 
@@ -81,12 +82,12 @@ void AboutWindow::layoutContent()
     place (nameLabel, nameRow, nameRow.y, driftwell::productName);
     place (versionLabel, versionRow, versionRow.y, versionLine());
 
-    const std::array<juce::String, credits> headings { driftwell::aboutFirstCreditHeading.toString(),
-                                                       driftwell::aboutSecondCreditHeading.toString(),
-                                                       driftwell::aboutThirdCreditHeading.toString() };
-    const std::array<juce::String, credits> lines { driftwell::aboutFirstCreditLine.toString(),
-                                                    driftwell::aboutSecondCreditLine.toString(),
-                                                    driftwell::aboutThirdCreditLine.toString() };
+    const std::array<juce::String, credits> headings { windowTexts::aboutFirstCreditHeading.toString(),
+                                                       windowTexts::aboutSecondCreditHeading.toString(),
+                                                       windowTexts::aboutThirdCreditHeading.toString() };
+    const std::array<juce::String, credits> lines { windowTexts::aboutFirstCreditLine.toString(),
+                                                    windowTexts::aboutSecondCreditLine.toString(),
+                                                    windowTexts::aboutThirdCreditLine.toString() };
 
     for (size_t i = 0; i < (size_t) credits; ++i)
     {
@@ -95,7 +96,7 @@ void AboutWindow::layoutContent()
         place (creditLineLabels[i], creditLineRow, creditLineRow.y + offset, lines[i]);
     }
 
-    place (noticeLabel, noticeRow, noticeRow.y, driftwell::aboutNotice);
+    place (noticeLabel, noticeRow, noticeRow.y, windowTexts::aboutNotice);
 
     addChildComponent (bubble);
     bubble.setBounds (layout::about::bubble.translated (boxX, boxY));

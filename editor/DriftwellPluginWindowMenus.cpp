@@ -81,7 +81,7 @@ void DriftwellPluginWindow::buildOptionsMenu()
     optionsMenu.addSeparator();
 
     optionsMenu.addItem (windowTexts::manualItem.toString(), []
-                         { orrel::getExternalOpener().openLink (juce::URL (driftwell::manualUrl)); });
+                         { orrel::getExternalOpener().openLink (juce::URL (windowTexts::manualUrl)); });
     optionsMenu.addItem (windowTexts::aboutItem.toString(), [this]
                          { aboutWindow.show(); });
 }
@@ -142,12 +142,12 @@ void DriftwellPluginWindow::buildSocialMenu()
 {
     using namespace DriftwellResources;
 
-    auto website = linkItem (driftwell::websiteText, makeProductLogo (linkIconColour), driftwell::websiteUrl);
-    auto discord = linkItem ("Join our Discord server", makeLinkIcon (link_discord_svg, link_discord_svgSize), driftwell::discordUrl);
-    auto instagram = linkItem ("Follow us on Instagram", makeLinkIcon (link_instagram_svg, link_instagram_svgSize), driftwell::instagramUrl);
-    auto bluesky = linkItem ("Follow us on Bluesky", makeLinkIcon (link_bluesky_svg, link_bluesky_svgSize), driftwell::blueskyUrl);
-    auto facebook = linkItem ("Follow us on Facebook", makeLinkIcon (link_facebook_svg, link_facebook_svgSize), driftwell::facebookUrl);
-    auto youtube = linkItem ("Watch us on Youtube", makeLinkIcon (link_youtube_svg, link_youtube_svgSize), driftwell::youtubeUrl);
+    auto website = linkItem (windowTexts::websiteText, makeProductLogo (linkIconColour), driftwell::websiteUrl);
+    auto discord = linkItem ("Join our Discord server", makeLinkIcon (link_discord_svg, link_discord_svgSize), windowTexts::discordUrl);
+    auto instagram = linkItem ("Follow us on Instagram", makeLinkIcon (link_instagram_svg, link_instagram_svgSize), windowTexts::instagramUrl);
+    auto bluesky = linkItem ("Follow us on Bluesky", makeLinkIcon (link_bluesky_svg, link_bluesky_svgSize), windowTexts::blueskyUrl);
+    auto facebook = linkItem ("Follow us on Facebook", makeLinkIcon (link_facebook_svg, link_facebook_svgSize), windowTexts::facebookUrl);
+    auto youtube = linkItem ("Watch us on Youtube", makeLinkIcon (link_youtube_svg, link_youtube_svgSize), windowTexts::youtubeUrl);
 
     socialMenu.clear();
     socialMenu.addItem (std::move (website));

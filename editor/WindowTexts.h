@@ -2,8 +2,8 @@
 
 #include <controls/ScrambledText.h>
 
-/** The fixed texts that the window's actions and menus show or use, kept out
-    of the program's readable strings. */
+/** The fixed texts that the window, its actions, menus and about panel show
+    or use; the scrambled ones are kept out of the program's readable strings. */
 namespace windowTexts
 {
     //==============================================================================
@@ -57,4 +57,37 @@ namespace windowTexts
     inline constexpr orrel::ScrambledText openGLItem { "OpenGL Drawing" };
     inline constexpr orrel::ScrambledText manualItem { "User Manual" };
     inline constexpr orrel::ScrambledText aboutItem { "About" };
+
+    //==============================================================================
+    // The links menu: the maker's web site (driftwell::websiteUrl) as the menu
+    // names it, and the maker's pages on other services.
+    inline constexpr const char* websiteText = "www.velmora.audio";
+    inline constexpr const char* discordUrl = "https://discord.gg/velmora";
+    inline constexpr const char* instagramUrl = "https://www.instagram.com/velmora.audio";
+    inline constexpr const char* blueskyUrl = "https://bsky.app/profile/velmora.audio";
+    inline constexpr const char* facebookUrl = "https://www.facebook.com/velmora.audio";
+    inline constexpr const char* youtubeUrl = "https://www.youtube.com/@velmora.audio";
+
+    /** The user manual, opened from the options menu. */
+    inline constexpr const char* manualUrl = "https://www.velmora.audio/manuals/Driftwell2-Manual.pdf";
+
+    //==============================================================================
+    // The about panel.
+
+    /** The version line: the prefix, the version, the infix, the
+        build tag and ")". */
+    inline constexpr orrel::ScrambledText aboutVersionPrefix { "Version " };
+    inline constexpr orrel::ScrambledText aboutVersionInfix { " (" };
+    inline constexpr orrel::ScrambledText aboutBuildTag { "64-bit" };
+
+    /** The three credits, each a heading over a line. */
+    inline constexpr orrel::ScrambledText aboutFirstCreditHeading { "Design and sound" };
+    inline constexpr orrel::ScrambledText aboutFirstCreditLine { "Velmora" };
+    inline constexpr orrel::ScrambledText aboutSecondCreditHeading { "Framework" };
+    inline constexpr orrel::ScrambledText aboutSecondCreditLine { "JUCE" };
+    inline constexpr orrel::ScrambledText aboutThirdCreditHeading { "Typeface" };
+    inline constexpr orrel::ScrambledText aboutThirdCreditLine { "Open Sans" };
+
+    /** The maker's notice at the foot of the panel. */
+    inline constexpr const char* aboutNotice = "Copyright 2025 Velmora.\nAll rights reserved.";
 }

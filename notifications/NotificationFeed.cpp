@@ -1,5 +1,7 @@
 #include "NotificationFeed.h"
 
+#include "FeedTexts.h"
+
 #include <core/Constants.h>
 
 #include <limits>
@@ -70,23 +72,23 @@ namespace orrel
     {
         FeedReading reading;
 
-        if (root == nullptr || ! root->getTagName().equalsIgnoreCase (driftwell::feedRootName.toString()))
+        if (root == nullptr || ! root->getTagName().equalsIgnoreCase (feedTexts::feedRootName.toString()))
             return reading;
 
-        const auto version = root->getStringAttribute (driftwell::feedVersionAttribute.toString());
-        const auto noticeId = root->getStringAttribute (driftwell::feedNoticeIdAttribute.toString());
+        const auto version = root->getStringAttribute (feedTexts::feedVersionAttribute.toString());
+        const auto noticeId = root->getStringAttribute (feedTexts::feedNoticeIdAttribute.toString());
 
         // A version text far beyond any real one is none: it would only cost
         // time to compare, and more to draw in the list.
         if (version.length() <= maxVersionLength && isVersionNewer (version, driftwell::versionText))
         {
             // The link is the build's own address, never text from the feed.
-            reading.records.add (NotificationRecord { driftwell::updateTitlePrefix + version,
-                                                      driftwell::updateText,
-                                                      juce::String (driftwell::websiteUrl) + driftwell::accountPagePath,
+            reading.records.add (NotificationRecord { feedTexts::updateTitlePrefix + version,
+                                                      feedTexts::updateText,
+                                                      juce::String (driftwell::websiteUrl) + feedTexts::accountPagePath,
                                                       noticeId });
 
-            reading.raisesUnreadFlag = noticeId.isNotEmpty() && noticeId.contains (driftwell::unreadNoticeMarker.toString());
+            reading.raisesUnreadFlag = noticeId.isNotEmpty() && noticeId.contains (feedTexts::unreadNoticeMarker.toString());
         }
 
         return reading;

@@ -1,9 +1,10 @@
 #include "NotificationList.h"
 
+#include "FeedTexts.h"
+
 #include <controls/ExternalOpener.h>
 #include <controls/OrrelLookAndFeel.h>
 #include <controls/RecolouredDrawable.h>
-#include <core/Constants.h>
 
 #include <Driftwell2Resources.h>
 
@@ -21,10 +22,10 @@ namespace orrel
             using namespace DriftwellResources;
             const auto ink = juce::Colour (inkColour);
 
-            if (kind.contains (driftwell::downloadIconMarker.toString()))
+            if (kind.contains (feedTexts::downloadIconMarker.toString()))
                 return makeRecolouredDrawable (notify_download_svg, (size_t) notify_download_svgSize, ink);
 
-            if (kind.contains (driftwell::faceIconMarker.toString()))
+            if (kind.contains (feedTexts::faceIconMarker.toString()))
                 return makeRecolouredDrawable (notify_face_svg, (size_t) notify_face_svgSize, ink);
 
             return makeRecolouredDrawable (notify_news_svg, (size_t) notify_news_svgSize, ink);

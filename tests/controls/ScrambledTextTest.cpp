@@ -1,6 +1,6 @@
 #include <controls/ScrambledText.h>
-#include <core/Constants.h>
 #include <editor/WindowTexts.h>
+#include <notifications/FeedTexts.h>
 #include <notifications/PluginNotifications.h>
 
 #include <gtest/gtest.h>
@@ -59,9 +59,9 @@ TEST (ScrambledText, TheFeedTextsAreNotInTheShippedCodeAsPlainText)
     ASSERT_TRUE (code.wasLoaded());
 
     // A text the code holds in plain, to show that the search finds one.
-    ASSERT_TRUE (code.contains (driftwell::updateText));
+    ASSERT_TRUE (code.contains (feedTexts::updateText));
 
-    for (const auto& text : { driftwell::feedRootName.toString(), driftwell::feedVersionAttribute.toString(), driftwell::feedNoticeIdAttribute.toString(), driftwell::unreadNoticeMarker.toString(), driftwell::downloadIconMarker.toString(), driftwell::faceIconMarker.toString(), orrel::PluginNotifications::getDefaultFeedBaseUrl() })
+    for (const auto& text : { feedTexts::feedRootName.toString(), feedTexts::feedVersionAttribute.toString(), feedTexts::feedNoticeIdAttribute.toString(), feedTexts::unreadNoticeMarker.toString(), feedTexts::downloadIconMarker.toString(), feedTexts::faceIconMarker.toString(), orrel::PluginNotifications::getDefaultFeedBaseUrl() })
         EXPECT_FALSE (code.contains (text)) << text;
 }
 
@@ -73,7 +73,7 @@ TEST (ScrambledText, TheAboutPanelTextsAreNotInTheShippedCodeAsPlainText)
     // The texts that the code holds nowhere else: "Version " (in the update
     // notice), " (", the maker's name, the framework's and "Typeface" are in it
     // in plain anyway.
-    for (const auto& text : { driftwell::aboutBuildTag.toString(), driftwell::aboutFirstCreditHeading.toString(), driftwell::aboutSecondCreditHeading.toString(), driftwell::aboutThirdCreditLine.toString() })
+    for (const auto& text : { windowTexts::aboutBuildTag.toString(), windowTexts::aboutFirstCreditHeading.toString(), windowTexts::aboutSecondCreditHeading.toString(), windowTexts::aboutThirdCreditLine.toString() })
         EXPECT_FALSE (code.contains (text)) << text;
 }
 

@@ -219,7 +219,7 @@ namespace
     {
         RecordingOpener opener;
         choose (windowTexts::manualItem.toString());
-        EXPECT_EQ (opener.links, juce::StringArray (driftwell::manualUrl));
+        EXPECT_EQ (opener.links, juce::StringArray (windowTexts::manualUrl));
     }
 
     TEST_F (WindowMenusTest, LinksMenuOpensTheMakersPages)
@@ -231,12 +231,12 @@ namespace
         };
 
         const Case cases[] {
-            { driftwell::websiteText, driftwell::websiteUrl },
-            { "Join our Discord server", driftwell::discordUrl },
-            { "Follow us on Instagram", driftwell::instagramUrl },
-            { "Follow us on Bluesky", driftwell::blueskyUrl },
-            { "Follow us on Facebook", driftwell::facebookUrl },
-            { "Watch us on Youtube", driftwell::youtubeUrl },
+            { windowTexts::websiteText, driftwell::websiteUrl },
+            { "Join our Discord server", windowTexts::discordUrl },
+            { "Follow us on Instagram", windowTexts::instagramUrl },
+            { "Follow us on Bluesky", windowTexts::blueskyUrl },
+            { "Follow us on Facebook", windowTexts::facebookUrl },
+            { "Watch us on Youtube", windowTexts::youtubeUrl },
         };
 
         const auto& menu = window().getSocialMenu();

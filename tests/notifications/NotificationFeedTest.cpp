@@ -1,5 +1,6 @@
 #include <ScopedDataRoot.h>
 #include <core/Constants.h>
+#include <notifications/FeedTexts.h>
 #include <notifications/NotificationFeed.h>
 
 #include <gtest/gtest.h>
@@ -98,10 +99,10 @@ TEST (NotificationFeed, ACacheIsRecentForThirtySixHours)
 
 TEST (NotificationFeed, WhatAFeedDocumentYields)
 {
-    const auto version = driftwell::feedVersionAttribute.toString();
-    const auto noticeId = driftwell::feedNoticeIdAttribute.toString();
+    const auto version = feedTexts::feedVersionAttribute.toString();
+    const auto noticeId = feedTexts::feedNoticeIdAttribute.toString();
 
-    juce::XmlElement feed (driftwell::feedRootName.toString());
+    juce::XmlElement feed (feedTexts::feedRootName.toString());
     feed.setAttribute (version, "2.2.0");
     feed.setAttribute (noticeId, "vl-upd-220");
 
