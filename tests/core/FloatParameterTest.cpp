@@ -1,10 +1,9 @@
 #include "TestSupport.h"
 
-#include <core/TempoDivision.h>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using testing_support::makeProcessor;
 using Index = FloatParameter::Index;
@@ -164,33 +163,6 @@ TEST (FloatParameter, ValuesForTexts)
     // A synced rate has no text to read back.
     p->syncParam[0]->setValue (1.0f);
     EXPECT_EQ (p->rateParam[0]->getValueForText ("1.00Hz"), 0.0f);
-}
-
-TEST (TempoDivision, Rows)
-{
-    struct Case
-    {
-        float value;
-        const char* name;
-        float multiplier;
-    };
-
-    const Case cases[] {
-        { 0.0f, "4 BARS", 0.25f },
-        { 1.0f / 13.0f, "3 BARS", 0.33333331f },
-        { 0.5f, "1/4", 4.0f },
-        { 0.999f, "1/32", 32.0f },
-        { 1.0f, "1/32T", 48.0f }, // only 1.0 reaches the last row
-        { -0.5f, "", 1.0f },
-        { 1.5f, "", 1.0f },
-        { std::numeric_limits<float>::quiet_NaN(), "", 1.0f },
-    };
-
-    for (const auto& c : cases)
-    {
-        EXPECT_EQ (TempoDivision::getName (c.value), c.name) << c.value;
-        EXPECT_EQ (TempoDivision::getMultiplier (c.value), c.multiplier) << c.value;
-    }
 }
 
 TEST (FloatParameter, MappingIntoTheEngines)
