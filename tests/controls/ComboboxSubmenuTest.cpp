@@ -145,31 +145,6 @@ TEST_F (PresetBox, TheMenuNestsTheTreeDepthFirstInNameOrder)
     }
 }
 
-TEST (PresetNames, SortNaturallyByTheLastPartIgnoringCase)
-{
-    const auto file = [] (const char* name)
-    { return juce::File ("/p").getChildFile (name); };
-
-    EXPECT_LT (orrel::comparePresetNames (file ("Bank 9"), file ("Bank 10")), 0);
-    EXPECT_EQ (orrel::comparePresetNames (file ("bank"), file ("BANK")), 0);
-    EXPECT_LT (orrel::comparePresetNames (juce::File ("/z/a"), juce::File ("/a/b")), 0) << "only the last part counts";
-}
-
-TEST (PresetNames, AreCutAtTheLastDotOfTheLastPart)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        { "/p/Warm.vlp", "Warm" },
-        { "/p/a.b.vlp", "a.b" },
-        { "/p/.vlp", ".vlp" },
-        { "/p.d/name", "name" },
-        { "Default", "Default" },
-        { "", "" },
-    };
-
-    for (const auto& [path, name] : cases)
-        EXPECT_EQ (orrel::cutPresetName (path), name) << path;
-}
-
 TEST_F (PresetBox, StepsWrapAroundAndEachChoiceIsAnnounced)
 {
     for (const auto* name : { "a.vlp", "b.vlp", "c.vlp" })

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace
 {
@@ -168,4 +169,29 @@ TEST_F (PresetScan, TheWalkStopsAtEachBound)
         presets.deleteRecursively();
         presets.createDirectory();
     }
+}
+
+TEST (PresetNames, SortNaturallyByTheLastPartIgnoringCase)
+{
+    const auto file = [] (const char* name)
+    { return juce::File ("/p").getChildFile (name); };
+
+    EXPECT_LT (orrel::comparePresetNames (file ("Bank 9"), file ("Bank 10")), 0);
+    EXPECT_EQ (orrel::comparePresetNames (file ("bank"), file ("BANK")), 0);
+    EXPECT_LT (orrel::comparePresetNames (juce::File ("/z/a"), juce::File ("/a/b")), 0) << "only the last part counts";
+}
+
+TEST (PresetNames, AreCutAtTheLastDotOfTheLastPart)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "/p/Warm.vlp", "Warm" },
+        { "/p/a.b.vlp", "a.b" },
+        { "/p/.vlp", ".vlp" },
+        { "/p.d/name", "name" },
+        { "Default", "Default" },
+        { "", "" },
+    };
+
+    for (const auto& [path, name] : cases)
+        EXPECT_EQ (orrel::cutPresetName (path), name) << path;
 }
