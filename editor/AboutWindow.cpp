@@ -4,8 +4,8 @@
 #include "WindowTexts.h"
 
 #include <controls/Fades.h>
+#include <controls/PopupBox.h>
 #include <core/Constants.h>
-#include <notifications/PopupBox.h>
 
 #include <utility>
 

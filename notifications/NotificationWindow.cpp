@@ -1,6 +1,6 @@
 #include "NotificationWindow.h"
 
-#include "PopupBox.h"
+#include <controls/PopupBox.h>
 
 namespace orrel
 {
