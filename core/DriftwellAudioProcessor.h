@@ -32,6 +32,14 @@ namespace orrel
     the base's). What only the audio path owns (the output ramps, the transport
     state, the rates that tempo sync reads) is private; the parameters, which
     push their values into it, are friends.
+
+    One class, several files, by what the members do:
+    - DriftwellAudioProcessor.cpp: construction, the parameters, preparation,
+      the window scale and the editor;
+    - AudioBlockProcessing.cpp: the audio path (processBlock, the transport and
+      tempo sync, the routing of mono and stereo, the dry/wet mix and the limiter);
+    - state/StateDocument.cpp: the state document, the host state, preset files,
+      "/Init.vlp" and the clipboard.
 */
 class DriftwellAudioProcessor : public OrrelProcessor
 {

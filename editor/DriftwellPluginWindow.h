@@ -33,6 +33,16 @@ class DriftwellAudioProcessorEditor;
     of locked parameters; its 55 ms tick copies the processor's values back
     into the controls, so automation and restored states show. Message
     thread only.
+
+    One class, several files, by what the members do:
+    - DriftwellPluginWindow.cpp: construction and destruction, the images, the
+      building, placing and binding of every control, OpenGL and the locks
+      taken over from the processor;
+    - DriftwellPluginWindowBindings.cpp: the listener callbacks, change
+      gestures, pages, the Rate knobs' two faces, the lock list and the tick;
+    - DriftwellPluginWindowActions.cpp: the top bar's actions (presets, the
+      randomiser, the notification list);
+    - DriftwellPluginWindowMenus.cpp: the options menu and the links menu.
 */
 class DriftwellPluginWindow : public juce::Component
     , public juce::Slider::Listener
@@ -151,7 +161,13 @@ public:
 
 private:
     void loadImages();
+    /** Builds the window's frame and top bar: the background, logo, product
+        name, preset panel and box, the top-bar buttons with their actions,
+        the notification badge and popup, and the bypass button. */
     void setupControls();
+    /** Builds, places and binds the channel controls (knobs, shape selectors,
+        Invert and Sync), the page buttons and the mix knobs, with their
+        captions, value displays and listeners, then shows the page. */
     void layoutControls();
     const juce::Image& imageOf (const layout::Filmstrip&) const;
     /** The layout entry of a knob by its index in knobs. */
