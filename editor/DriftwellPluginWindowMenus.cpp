@@ -28,6 +28,24 @@ namespace
         return orrel::makeRecolouredDrawable (svg, (size_t) size, linkIconColour);
     }
 
+    /** A menu runs the chosen item's action from the message queue, once it
+        has closed; if the window has gone by then (the host closed the editor
+        meanwhile), the action goes with it. */
+    void dropActionsWhenClosed (juce::PopupMenu& menu, juce::Component& window)
+    {
+        for (juce::PopupMenu::MenuItemIterator iterator (menu, true); iterator.next();)
+        {
+            if (auto& action = iterator.getItem().action; action != nullptr)
+            {
+                action = [open = juce::Component::SafePointer<juce::Component> (&window), run = std::move (action)]
+                {
+                    if (open != nullptr)
+                        run();
+                };
+            }
+        }
+    }
+
     juce::PopupMenu::Item linkItem (const juce::String& text, std::unique_ptr<juce::Drawable> icon, const char* address)
     {
         juce::PopupMenu::Item item (text);
@@ -84,6 +102,8 @@ void DriftwellPluginWindow::buildOptionsMenu()
                          { orrel::getExternalOpener().openLink (juce::URL (windowTexts::manualUrl)); });
     optionsMenu.addItem (windowTexts::aboutItem.toString(), [this]
                          { aboutWindow.show(); });
+
+    dropActionsWhenClosed (optionsMenu, *this);
 }
 
 void DriftwellPluginWindow::showOptionsMenu()

@@ -338,6 +338,22 @@ namespace
         }
     }
 
+    TEST_F (OnScreenWindowMenusTest, AChoiceWhoseActionArrivesAfterTheEditorClosedDoesNothing)
+    {
+        auto* menu = menuFrom (window().getOptionsButton());
+        ASSERT_NE (menu, nullptr);
+
+        // The limiter is chosen; its action waits in the queue while the host
+        // closes the editor.
+        pressKey (*menu, juce::KeyPress::downKey);
+        pressKey (*menu, juce::KeyPress::returnKey);
+        shown.reset();
+        close();
+        pumpMessages (50);
+
+        EXPECT_FALSE (processor->limiterEnabled.load());
+    }
+
     TEST_F (OnScreenWindowMenusTest, LinksMenuItemsAreTwentyFourHigh)
     {
         auto* menu = menuFrom (window().getLogoButton());
