@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace xdisplay
 {
@@ -151,5 +152,37 @@ namespace xdisplay
 
         XDestroyImage (image);
         return true;
+    }
+
+    PointerMover::PointerMover()
+    {
+        display = XOpenDisplay (nullptr);
+
+        if (display == nullptr)
+            return;
+
+        int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+
+        if (! XTestQueryExtension (display, &eventBase, &errorBase, &major, &minor))
+        {
+            XCloseDisplay (display);
+            display = nullptr;
+        }
+    }
+
+    PointerMover::~PointerMover()
+    {
+        if (display != nullptr)
+            XCloseDisplay (display);
+    }
+
+    void PointerMover::moveTo (int x, int y)
+    {
+        if (display == nullptr)
+            return;
+
+        // -1: the screen the pointer is on.
+        XTestFakeMotionEvent (display, -1, x, y, CurrentTime);
+        XSync (display, False);
     }
 }

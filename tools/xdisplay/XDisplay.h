@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+// Xlib's display connection, which the header leaves opaque.
+struct _XDisplay;
+
 /** The few direct X11 calls that the tests and the test host need besides the
-    framework's own: readying a bare X server for windows, and reading a window's
-    pixels as the server shows them. Xlib only, no JUCE.
+    framework's own: readying a bare X server for windows, reading a window's
+    pixels as the server shows them, and moving the pointer as another program
+    would. Xlib only, no JUCE.
 */
 namespace xdisplay
 {
@@ -39,4 +43,29 @@ namespace xdisplay
         and lie wholly on the screen; otherwise this fails with the reason.
         Needs prepareForWindows to have found a display. */
     bool captureWindow (unsigned long window, Capture& capture, std::string& error);
+
+    /** Moves the X pointer as another program on the same display would: over
+        a connection of its own, through the XTest extension, so that every
+        client sees real pointer motion (enter, leave and motion events). Use
+        one from one thread at a time.
+    */
+    class PointerMover
+    {
+    public:
+        PointerMover();
+        ~PointerMover();
+
+        /** False without a display, or on one without the XTest extension. */
+        bool isAvailable() const noexcept { return display != nullptr; }
+
+        /** Puts the pointer at a point of the screen, in pixels from its top
+            left; returns once the server has moved it. */
+        void moveTo (int x, int y);
+
+        PointerMover (const PointerMover&) = delete;
+        PointerMover& operator= (const PointerMover&) = delete;
+
+    private:
+        _XDisplay* display = nullptr;
+    };
 }
