@@ -107,6 +107,16 @@ void DriftwellPluginWindow::setOpenGLAttached (bool shouldAttach)
         openGLContext.detach();
 }
 
+void DriftwellPluginWindow::newOpenGLContextCreated()
+{
+    // The framework makes a new context current on its render thread and
+    // leaves it so until a frame draws. A context taken down before that (the
+    // editor closed, or drawing switched off, while its first frame waits for
+    // the message thread) is still current there, so the driver never frees it
+    // nor its frame buffers. Every frame makes it current again by itself.
+    juce::OpenGLContext::deactivateCurrentContext();
+}
+
 //==============================================================================
 void DriftwellPluginWindow::loadImages()
 {

@@ -68,8 +68,11 @@ public:
     void actionListenerCallback (const juce::String& message) override;
     void timerCallback (int timerId) override;
 
+    /** Lets the new context go from the render thread, which would otherwise
+        hold it until its first frame that draws (see the source). */
+    void newOpenGLContextCreated() override;
+
     // The context only draws the components.
-    void newOpenGLContextCreated() override {}
     void renderOpenGL() override {}
     void openGLContextClosing() override {}
 
