@@ -128,8 +128,7 @@ namespace
     template <typename Entry, size_t count>
     bool listed (const Entry (&table)[count], const juce::String& resource)
     {
-        return std::any_of (std::begin (table), std::end (table), [&] (const Entry& entry)
-                            { return resource == entry.resource; });
+        return std::any_of (std::begin (table), std::end (table), [&] (const Entry& entry) { return resource == entry.resource; });
     }
 }
 
@@ -154,9 +153,13 @@ TEST (Artwork, EveryEmbeddedPictureAndIconIsChecked)
         const juce::String resource (DriftwellResources::namedResourceList[index]);
 
         if (resource.endsWith ("_png"))
+        {
             EXPECT_TRUE (listed (pictures, resource)) << resource;
+        }
         else if (resource.endsWith ("_svg"))
+        {
             EXPECT_TRUE (listed (icons, resource)) << resource;
+        }
     }
 }
 
@@ -173,8 +176,7 @@ TEST (Artwork, FilmstripsHoldWholeFramesThatChangeWithEveryStep)
 
         // Each step of the control must show: no frame may repeat the one before it.
         const auto frameHeight = strip.getHeight() / picture.frames;
-        const auto frame = [&] (int index)
-        { return strip.getClippedImage ({ 0, index * frameHeight, strip.getWidth(), frameHeight }); };
+        const auto frame = [&] (int index) { return strip.getClippedImage ({ 0, index * frameHeight, strip.getWidth(), frameHeight }); };
 
         for (int index = 1; index < picture.frames; ++index)
             EXPECT_FALSE (samePixels (frame (index - 1), frame (index))) << "frame " << index;
