@@ -97,8 +97,7 @@ namespace orrel
 
         const auto forward = direction > 0;
         const auto n = getNumItems();
-        const auto wrap = [this, forward, n] (int candidate)
-        {
+        const auto wrap = [this, forward, n] (int candidate) {
             if (forward)
                 return candidate >= n || (skipLastItem && candidate >= n - 1) ? 0 : candidate;
 

@@ -88,8 +88,7 @@ namespace orrel
     {
         auto& faces = getSharedFaces();
         std::call_once (faces.made,
-                        [&]
-                        {
+                        [&] {
                             faces.regular = faceFrom (product.regularFont);
                             faces.bold = faceFrom (product.boldFont);
                         });
@@ -149,8 +148,7 @@ namespace orrel
     juce::Font OrrelLookAndFeel::getComboBoxFont (juce::ComboBox& box)
     {
         const auto name = box.getName();
-        const auto isLarge = std::any_of (std::begin (largeFontComboBoxNames), std::end (largeFontComboBoxNames), [&] (const char* large)
-                                          { return name == large; });
+        const auto isLarge = std::any_of (std::begin (largeFontComboBoxNames), std::end (largeFontComboBoxNames), [&] (const char* large) { return name == large; });
         return fontFrom (getRegularTypeface(), isLarge ? 16.0f : 14.0f, 0.01f);
     }
 

@@ -29,8 +29,7 @@ namespace orrel
 
         void sortByName (juce::Array<juce::File>& entries)
         {
-            std::stable_sort (entries.begin(), entries.end(), [] (const juce::File& a, const juce::File& b)
-                              { return comparePresetNames (a, b) < 0; });
+            std::stable_sort (entries.begin(), entries.end(), [] (const juce::File& a, const juce::File& b) { return comparePresetNames (a, b) < 0; });
         }
 
         /** A folder's entries, as far as the scan's budget reached. */
@@ -163,8 +162,7 @@ namespace orrel
             static void removeLeftOut (PresetFolder& tree)
             {
                 auto& subFolders = tree.subFolders;
-                subFolders.erase (std::remove_if (subFolders.begin(), subFolders.end(), [] (const PresetFolder& subFolder)
-                                                  { return subFolder.folder == juce::File(); }),
+                subFolders.erase (std::remove_if (subFolders.begin(), subFolders.end(), [] (const PresetFolder& subFolder) { return subFolder.folder == juce::File(); }),
                                   subFolders.end());
 
                 for (auto& subFolder : subFolders)

@@ -80,8 +80,7 @@ void DriftwellAudioProcessor::resetSyncedSides() noexcept
 {
     for (int side = 0; side < 2; ++side)
         if (isSideSynced (side))
-            forEachTarget (side, [] (PhaserEngine& engine, int channel)
-                           { engine.resetLfoPhase (channel); });
+            forEachTarget (side, [] (PhaserEngine& engine, int channel) { engine.resetLfoPhase (channel); });
 }
 
 void DriftwellAudioProcessor::updateTransport (int numSamples)
@@ -98,8 +97,7 @@ void DriftwellAudioProcessor::updateTransport (int numSamples)
             continue;
 
         const float multiplier = TempoDivision::getMultiplier (rateValue[side].load (relaxed));
-        forEachTarget (side, [&] (PhaserEngine& engine, int channel)
-                       { engine.setTempoSync (channel, bpm, multiplier); });
+        forEachTarget (side, [&] (PhaserEngine& engine, int channel) { engine.setTempoSync (channel, bpm, multiplier); });
     }
 
     if (transport.advance (transportInfo, numSamples, sampleRate))

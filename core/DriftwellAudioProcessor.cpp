@@ -83,8 +83,7 @@ void DriftwellAudioProcessor::createParameters()
 {
     int index = 0;
 
-    auto add = [this, &index] (const ParameterRow& row, const juce::String& name) -> FloatParameter*
-    {
+    auto add = [this, &index] (const ParameterRow& row, const juce::String& name) -> FloatParameter* {
         auto* parameter = new FloatParameter (row.defaultValue, name, index++, this);
         addParameter (parameter);
         return parameter;

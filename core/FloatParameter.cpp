@@ -87,8 +87,7 @@ void FloatParameter::setValue (float newValue)
 
     auto& p = *owner;
     const int side = getSide();
-    const auto forTargets = [&] (auto&& apply)
-    { p.forEachTarget (side, apply); };
+    const auto forTargets = [&] (auto&& apply) { p.forEachTarget (side, apply); };
 
     switch (getBaseIndex())
     {
@@ -99,29 +98,25 @@ void FloatParameter::setValue (float newValue)
         case depthL:
         {
             const float depth = std::sqrt (v);
-            forTargets ([&] (PhaserEngine& e, int c)
-                        { e.setDepth (c, depth); });
+            forTargets ([&] (PhaserEngine& e, int c) { e.setDepth (c, depth); });
             break;
         }
 
         case phaseL:
-            forTargets ([&] (PhaserEngine& e, int c)
-                        { e.setPhase (c, v); });
+            forTargets ([&] (PhaserEngine& e, int c) { e.setPhase (c, v); });
             break;
 
         case stagesL:
         {
             const int stages = (int) (v * 31.0f + 1.0f);
-            forTargets ([&] (PhaserEngine& e, int c)
-                        { e.setStages (c, stages); });
+            forTargets ([&] (PhaserEngine& e, int c) { e.setStages (c, stages); });
             break;
         }
 
         case feedbackL:
         {
             const float feedback = v * feedbackSpan - feedbackLimit;
-            forTargets ([&] (PhaserEngine& e, int c)
-                        { e.setFeedback (c, feedback); });
+            forTargets ([&] (PhaserEngine& e, int c) { e.setFeedback (c, feedback); });
             break;
         }
 
@@ -130,8 +125,7 @@ void FloatParameter::setValue (float newValue)
             const auto& waveform = getWaveform (v);
             p.lfoShapeCode[side].store (waveform.shapeCode, relaxed);
             p.waveformIndex[side].store (waveform.index, relaxed);
-            forTargets ([&] (PhaserEngine& e, int c)
-                        { e.setShape (c, waveform.shapeCode); });
+            forTargets ([&] (PhaserEngine& e, int c) { e.setShape (c, waveform.shapeCode); });
             break;
         }
 
@@ -185,8 +179,7 @@ void FloatParameter::applyRate (float v, bool evenIfUnchanged)
         const float hz = toHz (v);
 
         p.forEachTarget (side,
-                         [&] (PhaserEngine& engine, int channel)
-                         {
+                         [&] (PhaserEngine& engine, int channel) {
                              if (evenIfUnchanged)
                                  engine.forgetRate (channel);
 

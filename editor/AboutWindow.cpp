@@ -67,8 +67,7 @@ void AboutWindow::layoutContent()
                                      juce::RectanglePlacement::centred);
     }
 
-    const auto place = [this] (juce::Label& label, const Row& row, int rowY, const juce::String& text)
-    {
+    const auto place = [this] (juce::Label& label, const Row& row, int rowY, const juce::String& text) {
         addAndMakeVisible (label);
         label.setJustificationType (juce::Justification::centred);
         label.setBounds (boxX, boxY + rowY, boxWidth, row.height);

@@ -49,8 +49,7 @@ namespace
 }
 
 DriftwellPluginWindow::DriftwellPluginWindow (DriftwellAudioProcessor& p, DriftwellAudioProcessorEditor& e)
-    : presetBox ([this]
-                 { return settings.getPresetsFolder(); })
+    : presetBox ([this] { return settings.getPresetsFolder(); })
     , presetFileActions (p, presetBox, settings)
     , processor (p)
     , editor (e)
@@ -417,8 +416,7 @@ void DriftwellPluginWindow::takeOverStoredLocks()
     // window) show on the controls, so that they say what presets will skip.
     const auto stored = processor.lockedParameterNames.get();
 
-    const auto isStored = [&stored] (const juce::AudioProcessorParameter* parameter)
-    {
+    const auto isStored = [&stored] (const juce::AudioProcessorParameter* parameter) {
         return parameter != nullptr && stored.contains (orrel::parameterNameOf (*parameter));
     };
 

@@ -13,22 +13,14 @@
 void DriftwellPluginWindow::setUpTopBarActions()
 {
     // The window owns the buttons, so their actions never outlive it.
-    logoButton.onClick = [this]
-    { showSocialMenu(); };
-    prevPresetButton.onClick = [this]
-    { presetBox.selectPreviousPreset(); };
-    nextPresetButton.onClick = [this]
-    { presetBox.selectNextPreset(); };
-    savePresetButton.onClick = [this]
-    { savePresetAs(); };
-    deletePresetButton.onClick = [this]
-    { confirmDeletePreset(); };
-    randomizerButton.onClick = [this]
-    { randomizeParameters(); };
-    notificationsButton.onClick = [this]
-    { showNotifications(); };
-    optionsButton.onClick = [this]
-    { showOptionsMenu(); };
+    logoButton.onClick = [this] { showSocialMenu(); };
+    prevPresetButton.onClick = [this] { presetBox.selectPreviousPreset(); };
+    nextPresetButton.onClick = [this] { presetBox.selectNextPreset(); };
+    savePresetButton.onClick = [this] { savePresetAs(); };
+    deletePresetButton.onClick = [this] { confirmDeletePreset(); };
+    randomizerButton.onClick = [this] { randomizeParameters(); };
+    notificationsButton.onClick = [this] { showNotifications(); };
+    optionsButton.onClick = [this] { showOptionsMenu(); };
 }
 
 void DriftwellPluginWindow::randomizeParameters()

@@ -75,8 +75,7 @@ void DriftwellPluginWindow::endOpenGestures()
 //==============================================================================
 void DriftwellPluginWindow::buttonClicked (juce::Button* button)
 {
-    const auto toggleValue = [button]
-    { return button->getToggleState() ? 1.0f : 0.0f; };
+    const auto toggleValue = [button] { return button->getToggleState() ? 1.0f : 0.0f; };
 
     for (int channel = 0; channel < 2; ++channel)
     {

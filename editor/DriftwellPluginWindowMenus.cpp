@@ -37,8 +37,7 @@ namespace
         {
             if (auto& action = iterator.getItem().action; action != nullptr)
             {
-                action = [open = juce::Component::SafePointer<juce::Component> (&window), run = std::move (action)]
-                {
+                action = [open = juce::Component::SafePointer<juce::Component> (&window), run = std::move (action)] {
                     if (open != nullptr)
                         run();
                 };
@@ -50,8 +49,7 @@ namespace
     {
         juce::PopupMenu::Item item (text);
         item.setImage (std::move (icon));
-        item.setAction ([address]
-                        { orrel::getExternalOpener().openLink (juce::URL (address)); });
+        item.setAction ([address] { orrel::getExternalOpener().openLink (juce::URL (address)); });
         return item;
     }
 }
@@ -61,47 +59,36 @@ void DriftwellPluginWindow::buildOptionsMenu()
 {
     optionsMenu.clear();
 
-    optionsMenu.addItem (windowTexts::limiterItem.toString(), true, processor.limiterEnabled.load(), [this]
-                         { processor.limiterEnabled.store (! processor.limiterEnabled.load()); });
+    optionsMenu.addItem (windowTexts::limiterItem.toString(), true, processor.limiterEnabled.load(), [this] { processor.limiterEnabled.store (! processor.limiterEnabled.load()); });
     optionsMenu.addSeparator();
 
     // The ranges meet without overlapping, so at most one size is ticked.
     const auto scale = processor.windowScale.load();
     juce::PopupMenu windowSizeMenu;
-    windowSizeMenu.addItem (windowTexts::smallSizeItem.toString(), true, scale >= 0.5 && scale < 0.99, [this]
-                            { setWindowScale (0.75); });
-    windowSizeMenu.addItem (windowTexts::normalSizeItem.toString(), true, scale >= 0.99 && scale <= 1.01, [this]
-                            { setWindowScale (1.0); });
-    windowSizeMenu.addItem (windowTexts::largeSizeItem.toString(), true, scale > 1.01 && scale <= 2.0, [this]
-                            { setWindowScale (1.25); });
+    windowSizeMenu.addItem (windowTexts::smallSizeItem.toString(), true, scale >= 0.5 && scale < 0.99, [this] { setWindowScale (0.75); });
+    windowSizeMenu.addItem (windowTexts::normalSizeItem.toString(), true, scale >= 0.99 && scale <= 1.01, [this] { setWindowScale (1.0); });
+    windowSizeMenu.addItem (windowTexts::largeSizeItem.toString(), true, scale > 1.01 && scale <= 2.0, [this] { setWindowScale (1.25); });
     optionsMenu.addSubMenu (windowTexts::windowSizeMenu.toString(), windowSizeMenu);
 
     juce::PopupMenu stateMenu;
-    stateMenu.addItem (windowTexts::copyStateItem.toString(), [this]
-                       { processor.copyStateToClipboard(); });
-    stateMenu.addItem (windowTexts::pasteStateItem.toString(), [this]
-                       { processor.pasteStateFromClipboard(); });
+    stateMenu.addItem (windowTexts::copyStateItem.toString(), [this] { processor.copyStateToClipboard(); });
+    stateMenu.addItem (windowTexts::pasteStateItem.toString(), [this] { processor.pasteStateFromClipboard(); });
     optionsMenu.addSubMenu (windowTexts::stateMenu.toString(), stateMenu);
     optionsMenu.addSeparator();
 
     // Another instance may have changed the settings since this one read them.
     settings.loadGlobalSettings();
     const auto notificationsOn = globalSettings::areNotificationsOn (settings);
-    optionsMenu.addItem (windowTexts::notificationsItem.toString(), true, notificationsOn, [this, notificationsOn]
-                         { toggleNotifications (notificationsOn); });
+    optionsMenu.addItem (windowTexts::notificationsItem.toString(), true, notificationsOn, [this, notificationsOn] { toggleNotifications (notificationsOn); });
 
-    optionsMenu.addItem (windowTexts::leftHandedItem.toString(), true, processor.leftHandedMouse.load(), [this]
-                         { toggleLeftHandedMouse(); });
+    optionsMenu.addItem (windowTexts::leftHandedItem.toString(), true, processor.leftHandedMouse.load(), [this] { toggleLeftHandedMouse(); });
 
     processor.accelerateGui.store (globalSettings::isGuiAccelerated (settings));
-    optionsMenu.addItem (windowTexts::openGLItem.toString(), true, processor.accelerateGui.load(), [this]
-                         { toggleOpenGL(); });
+    optionsMenu.addItem (windowTexts::openGLItem.toString(), true, processor.accelerateGui.load(), [this] { toggleOpenGL(); });
     optionsMenu.addSeparator();
 
-    optionsMenu.addItem (windowTexts::manualItem.toString(), []
-                         { orrel::getExternalOpener().openLink (juce::URL (windowTexts::manualUrl)); });
-    optionsMenu.addItem (windowTexts::aboutItem.toString(), [this]
-                         { aboutWindow.show(); });
+    optionsMenu.addItem (windowTexts::manualItem.toString(), [] { orrel::getExternalOpener().openLink (juce::URL (windowTexts::manualUrl)); });
+    optionsMenu.addItem (windowTexts::aboutItem.toString(), [this] { aboutWindow.show(); });
 
     dropActionsWhenClosed (optionsMenu, *this);
 }

@@ -32,8 +32,7 @@ namespace messageBoxes
                        std::function<void (bool)> onClose)
     {
         // The look-and-feel's two-button box answers 1 for its first button.
-        show (lookAndFeel, icon, title, message, { TRANS ("OK"), TRANS ("Cancel") }, [onClose = std::move (onClose)] (int result)
-              { onClose (result == 1); });
+        show (lookAndFeel, icon, title, message, { TRANS ("OK"), TRANS ("Cancel") }, [onClose = std::move (onClose)] (int result) { onClose (result == 1); });
     }
 #else
     void showMessage (juce::LookAndFeel&, juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message)
@@ -47,8 +46,7 @@ namespace messageBoxes
                        const juce::String& message,
                        std::function<void (bool)> onClose)
     {
-        juce::NativeMessageBox::showOkCancelBox (icon, title, message, nullptr, juce::ModalCallbackFunction::create ([onClose = std::move (onClose)] (int result)
-                                                                                                                     { onClose (result == 1); }));
+        juce::NativeMessageBox::showOkCancelBox (icon, title, message, nullptr, juce::ModalCallbackFunction::create ([onClose = std::move (onClose)] (int result) { onClose (result == 1); }));
     }
 #endif
 }

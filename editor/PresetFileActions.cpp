@@ -80,8 +80,7 @@ void PresetFileActions::savePresetAs()
                            | juce::FileBrowserComponent::warnAboutOverwriting;
 
     fileChooser->launchAsync (flags,
-                              [this] (const juce::FileChooser& chooser)
-                              {
+                              [this] (const juce::FileChooser& chooser) {
                                   presetFileChosen (chooser.getResult());
                                   removeUnusedDialogFolder();
                               });
@@ -117,8 +116,7 @@ void PresetFileActions::presetFileChosen (const juce::File& chosen)
                                 juce::MessageBoxIconType::QuestionIcon,
                                 windowTexts::overwriteTitle.toString(),
                                 windowTexts::overwriteQuestion.toString() + file.getFileName() + "?",
-                                [actions = juce::WeakReference<PresetFileActions> (this), file] (bool ok)
-                                {
+                                [actions = juce::WeakReference<PresetFileActions> (this), file] (bool ok) {
                                     if (ok && actions != nullptr)
                                         actions->savePreset (file);
                                 });
@@ -157,8 +155,7 @@ void PresetFileActions::confirmDeletePreset()
                                 juce::MessageBoxIconType::QuestionIcon,
                                 windowTexts::deleteTitle.toString(),
                                 windowTexts::deleteQuestion.toString() + name + "?",
-                                [actions = juce::WeakReference<PresetFileActions> (this), path] (bool ok)
-                                {
+                                [actions = juce::WeakReference<PresetFileActions> (this), path] (bool ok) {
                                     if (actions != nullptr)
                                         actions->deletePresetConfirmed (ok, path);
                                 });

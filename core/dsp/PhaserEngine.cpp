@@ -14,8 +14,7 @@ namespace
 void PhaserEngine::setRate (int channel, float hz) noexcept
 {
     forChannels (channel,
-                 [&] (int c)
-                 {
+                 [&] (int c) {
                      if (differs (hz, rateHz[c].load (relaxed)))
                      {
                          rateHz[c].store (hz, relaxed);
@@ -28,8 +27,7 @@ void PhaserEngine::setRate (int channel, float hz) noexcept
 void PhaserEngine::setTempoSync (int channel, float bpm, float multiplier) noexcept
 {
     forChannels (channel,
-                 [&] (int c)
-                 {
+                 [&] (int c) {
                      if (differs (bpm, syncBpm[c].load (relaxed)) || differs (multiplier, syncMultiplier[c].load (relaxed)))
                      {
                          syncBpm[c].store (bpm, relaxed);
@@ -44,8 +42,7 @@ void PhaserEngine::setTempoSync (int channel, float bpm, float multiplier) noexc
 
 void PhaserEngine::forgetRate (int channel) noexcept
 {
-    forChannels (channel, [&] (int c)
-                 { rateHz[c].store (unsetValue<float>, relaxed); });
+    forChannels (channel, [&] (int c) { rateHz[c].store (unsetValue<float>, relaxed); });
 }
 
 void PhaserEngine::forgetTempoSync (int channel) noexcept
@@ -57,8 +54,7 @@ void PhaserEngine::forgetTempoSync (int channel) noexcept
 void PhaserEngine::setPhase (int channel, float phaseValue) noexcept
 {
     forChannels (channel,
-                 [&] (int c)
-                 {
+                 [&] (int c) {
                      if (differs (phaseValue, phase[c].load (relaxed)))
                      {
                          phase[c].store (phaseValue, relaxed);
@@ -70,8 +66,7 @@ void PhaserEngine::setPhase (int channel, float phaseValue) noexcept
 void PhaserEngine::setShape (int channel, int code) noexcept
 {
     forChannels (channel,
-                 [&] (int c)
-                 {
+                 [&] (int c) {
                      if (differs ((float) code, shape[c].load (relaxed)))
                          shape[c].store ((float) code, relaxed);
                  });
@@ -82,8 +77,7 @@ void PhaserEngine::setStages (int channel, int numStages) noexcept
     const int n = juce::jlimit (1, maxStages, numStages);
 
     forChannels (channel,
-                 [&] (int c)
-                 {
+                 [&] (int c) {
                      if (n != stages[c].load (relaxed))
                          stages[c].store (n, relaxed);
                  });
@@ -91,14 +85,12 @@ void PhaserEngine::setStages (int channel, int numStages) noexcept
 
 void PhaserEngine::setFeedback (int channel, float amount) noexcept
 {
-    forChannels (channel, [&] (int c)
-                 { feedbackRamp[c].requestTarget (amount); });
+    forChannels (channel, [&] (int c) { feedbackRamp[c].requestTarget (amount); });
 }
 
 void PhaserEngine::setDepth (int channel, float depth) noexcept
 {
-    forChannels (channel, [&] (int c)
-                 { depthRamp[c].requestTarget (depth); });
+    forChannels (channel, [&] (int c) { depthRamp[c].requestTarget (depth); });
 }
 
 void PhaserEngine::setInvert (int channel, bool shouldInvert) noexcept
@@ -112,8 +104,7 @@ void PhaserEngine::setInvert (int channel, bool shouldInvert) noexcept
 
 void PhaserEngine::resetLfoPhase (int channel) noexcept
 {
-    forChannels (channel, [&] (int c)
-                 { lfo[c].resetPhase(); });
+    forChannels (channel, [&] (int c) { lfo[c].resetPhase(); });
 
     for (int c = 0; c < numChannels; ++c)
         forgetTempoSync (c);

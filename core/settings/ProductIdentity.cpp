@@ -48,8 +48,7 @@ std::unique_ptr<juce::XmlElement> sortedAttributesCopy (const juce::XmlElement& 
     for (int i = 0; i < element.getNumAttributes(); ++i)
         names.add (element.getAttributeName (i));
 
-    std::stable_sort (names.begin(), names.end(), [] (const juce::String& a, const juce::String& b)
-                      { return a.compareIgnoreCase (b) < 0; });
+    std::stable_sort (names.begin(), names.end(), [] (const juce::String& a, const juce::String& b) { return a.compareIgnoreCase (b) < 0; });
 
     auto copy = std::make_unique<juce::XmlElement> (element.getTagName());
 

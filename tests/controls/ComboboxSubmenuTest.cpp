@@ -86,8 +86,7 @@ namespace
         }
 
         const PresetsFolder presets;
-        Box box { []
-                  { return ProductIdentity().getPresetsFolder(); } };
+        Box box { [] { return ProductIdentity().getPresetsFolder(); } };
         ChangeCounter changes;
     };
 
@@ -112,31 +111,25 @@ TEST_F (PresetBox, TheMenuNestsTheTreeDepthFirstInNameOrder)
     const Case cases[] = {
         { "everything", [] (Box&) {}, "Bank 9[y=1] Bank 10[x=2] Deep[Inner[z=3]] Empty[] Outside[o=4] .vlp=5 a.b=6 a2=7 a10=8" },
         { "exact names left out",
-          [] (Box& b)
-          { b.excludedFolderNames = { "Empty", "bank 9", "Bank", "Inner" }; },
+          [] (Box& b) { b.excludedFolderNames = { "Empty", "bank 9", "Bank", "Inner" }; },
           "Bank 9[y=1] Bank 10[x=2] Deep[] Outside[o=3] .vlp=4 a.b=5 a2=6 a10=7" },
         { "only folders with presets",
-          [] (Box& b)
-          { b.onlyFoldersWithPresets = true; },
+          [] (Box& b) { b.onlyFoldersWithPresets = true; },
           "Bank 9[y=1] Bank 10[x=2] Outside[o=3] .vlp=4 a.b=5 a2=6 a10=7" },
         { "roots in their order",
-          [this] (Box& b)
-          { b.rootFolders = { presets.pathOf ("Bank 10"), presets.pathOf ("Deep") }; },
+          [this] (Box& b) { b.rootFolders = { presets.pathOf ("Bank 10"), presets.pathOf ("Deep") }; },
           "x=1 Inner[z=2]" },
         { "an override",
-          [this] (Box& b)
-          { b.presetsFolderOverride = presets.pathOf ("Bank 10"); },
+          [this] (Box& b) { b.presetsFolderOverride = presets.pathOf ("Bank 10"); },
           "x=1" },
         { "a missing folder",
-          [this] (Box& b)
-          { b.presetsFolderOverride = presets.pathOf ("missing"); },
+          [this] (Box& b) { b.presetsFolderOverride = presets.pathOf ("missing"); },
           "" },
     };
 
     for (const auto& c : cases)
     {
-        Box fresh { []
-                    { return ProductIdentity().getPresetsFolder(); } };
+        Box fresh { [] { return ProductIdentity().getPresetsFolder(); } };
         c.setUp (fresh);
         fresh.rebuildMenu (false);
 
@@ -154,18 +147,15 @@ TEST_F (PresetBox, StepsWrapAroundAndEachChoiceIsAnnounced)
     EXPECT_EQ (box.getCurrentItemId(), 3);
     EXPECT_EQ (changes.count, 0) << "showing a preset announces nothing";
 
-    step ([this]
-          { box.selectNextPreset(); });
+    step ([this] { box.selectNextPreset(); });
     EXPECT_EQ (box.getCurrentPresetName(), presets.pathOf ("a.vlp"));
     EXPECT_EQ (box.getLabel().getText(), "a");
     EXPECT_EQ (describeMenu (box.getMenu()), "a=1* b=2 c=3 | Open presets folder=99999");
 
-    step ([this]
-          { box.selectPreviousPreset(); });
+    step ([this] { box.selectPreviousPreset(); });
     EXPECT_EQ (box.getCurrentItemId(), 3);
 
-    step ([this]
-          { box.selectPresetById (2); });
+    step ([this] { box.selectPresetById (2); });
     EXPECT_EQ (box.getLabel().getText(), "b");
     EXPECT_EQ (changes.count, 3);
 
@@ -173,12 +163,10 @@ TEST_F (PresetBox, StepsWrapAroundAndEachChoiceIsAnnounced)
     // the last one.
     box.rebuildMenu (true);
     EXPECT_EQ (box.getCurrentPresetName(), "");
-    step ([this]
-          { box.selectNextPreset(); });
+    step ([this] { box.selectNextPreset(); });
     EXPECT_EQ (box.getCurrentItemId(), 0);
     EXPECT_EQ (box.getLabel().getText(), "");
-    step ([this]
-          { box.selectPreviousPreset(); });
+    step ([this] { box.selectPreviousPreset(); });
     EXPECT_EQ (box.getCurrentItemId(), 3);
     EXPECT_EQ (changes.count, 5);
 }
@@ -191,8 +179,7 @@ TEST_F (PresetBox, StepsInAnEmptyFolderNameNothingButAreAnnounced)
     for (auto stepOnce : { &Box::selectNextPreset, &Box::selectPreviousPreset })
     {
         const auto before = changes.count;
-        step ([&]
-              { (box.*stepOnce)(); });
+        step ([&] { (box.*stepOnce)(); });
         EXPECT_EQ (box.getCurrentPresetName(), "");
         EXPECT_EQ (box.getLabel().getText(), "");
         EXPECT_EQ (changes.count, before + 1);
@@ -254,8 +241,7 @@ TEST_F (PresetBox, AFileGoneBeforeItsChoiceLeavesNothingCurrent)
 
     // Another instance deletes "a" while this menu still lists it as id 1.
     presets.folder.getChildFile ("a.vlp").deleteFile();
-    step ([this]
-          { box.selectPresetById (1); });
+    step ([this] { box.selectPresetById (1); });
 
     EXPECT_EQ (box.getCurrentPresetName(), "") << "id 1 now names b, which was not chosen";
     EXPECT_EQ (box.getLabel().getText(), "a");
@@ -293,8 +279,7 @@ TEST_F (PresetBox, OpenPresetsFolderShowsTheFolderItselfAndChangesNothing)
     box.presetsFolderOverride = odd.getFullPathName();
     RecordingOpener opener;
 
-    step ([this]
-          { box.selectPresetById (Box::openFolderItemId); });
+    step ([this] { box.selectPresetById (Box::openFolderItemId); });
 
     ASSERT_EQ (opener.folders.size(), 1);
     EXPECT_EQ (opener.folders[0], odd);
@@ -307,8 +292,7 @@ TEST_F (PresetBox, OpenPresetsFolderShowsTheFolderItselfAndChangesNothing)
 TEST_F (PresetBox, ThePressGoesToOnClickWhenSetAndTheLabelTakesNoClicks)
 {
     int clicks = 0;
-    box.onClick = [&]
-    { ++clicks; };
+    box.onClick = [&] { ++clicks; };
 
     SyntheticMouse mouse (box);
     mouse.click (juce::ModifierKeys::rightButtonModifier);

@@ -52,8 +52,7 @@ namespace testing_support
     PeerInput::PeerInput (juce::Component& w)
         : window (w)
     {
-        orrel::ModifierReader::replace ([this]
-                                        { return held; });
+        orrel::ModifierReader::replace ([this] { return held; });
     }
 
     PeerInput::~PeerInput()
@@ -115,8 +114,7 @@ namespace testing_support
         : target (c)
         , position (c.getLocalBounds().getCentre().toFloat())
     {
-        orrel::ModifierReader::replace ([this]
-                                        { return current(); });
+        orrel::ModifierReader::replace ([this] { return current(); });
     }
 
     SyntheticMouse::~SyntheticMouse()

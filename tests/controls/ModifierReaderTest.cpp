@@ -5,8 +5,7 @@
 TEST (ModifierReader, TestsReplaceItAndTheFrameworkComesBack)
 {
     const juce::ModifierKeys altRightClick (juce::ModifierKeys::altModifier | juce::ModifierKeys::rightButtonModifier);
-    orrel::ModifierReader::replace ([altRightClick]
-                                    { return altRightClick; });
+    orrel::ModifierReader::replace ([altRightClick] { return altRightClick; });
     EXPECT_TRUE (orrel::ModifierReader::read().isAltDown());
     EXPECT_TRUE (orrel::ModifierReader::read().isRightButtonDown());
 

@@ -201,8 +201,7 @@ TEST_F (OrrelBubbleTest, RepaintsForEveryTextButOnlyForANewFont)
 TEST_F (OrrelBubbleTest, PaintsAPaleRoundedBodyWithDarkText)
 {
     bubble.setFont (juce::Font (14.0f));
-    const auto image = testing_support::paintInto (200, 40, [this] (juce::Graphics& g)
-                                                   { bubble.paint (g); });
+    const auto image = testing_support::paintInto (200, 40, [this] (juce::Graphics& g) { bubble.paint (g); });
 
     EXPECT_TRUE (testing_support::coloursNear (image.getPixelAt (6, 20), 0xf2d2d2d2));
     EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0) << "rounded corner";
@@ -215,8 +214,7 @@ TEST_F (OrrelBubbleTest, TakesItsTextColourThroughItsParentsButNotItsFill)
     window.setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xff0000ff));
     bubble.setFont (juce::Font (14.0f));
 
-    const auto image = testing_support::paintInto (200, 40, [this] (juce::Graphics& g)
-                                                   { bubble.paint (g); });
+    const auto image = testing_support::paintInto (200, 40, [this] (juce::Graphics& g) { bubble.paint (g); });
 
     EXPECT_TRUE (testing_support::coloursNear (image.getPixelAt (6, 20), 0xf2d2d2d2)) << "the fill is the look-and-feel's";
 

@@ -18,8 +18,7 @@ namespace
 
     juce::Image solid (int width, int height, juce::Colour colour)
     {
-        return paintInto (width, height, [&] (juce::Graphics& g)
-                          { g.fillAll (colour); });
+        return paintInto (width, height, [&] (juce::Graphics& g) { g.fillAll (colour); });
     }
 
     /** A window holding a toggle bound to a parameter and an action button,
@@ -38,8 +37,7 @@ namespace
 
             window.addAndMakeVisible (action);
             action.setPositionAndImages (normalImage, downImage, 300, 20, &actionClicks);
-            action.onClick = [this]
-            { ++actionRuns; };
+            action.onClick = [this] { ++actionRuns; };
         }
 
         ~ButtonTest() override
@@ -319,8 +317,7 @@ TEST_F (ButtonTest, TheWheelRunsAnActionAndStopsAtTheButton)
     parent.setSize (400, 100);
     parent.addAndMakeVisible (inside);
     inside.setPositionAndImages (normalImage, downImage, 10, 10, &actionClicks);
-    inside.onClick = [this]
-    { ++actionRuns; };
+    inside.onClick = [this] { ++actionRuns; };
 
     SyntheticMouse mouse (inside);
     mouse.wheel (0.2f);

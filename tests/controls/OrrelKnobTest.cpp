@@ -461,10 +461,8 @@ TEST_F (KnobTest, EveryUseHoldsThePopupsForTheirTime)
     setUpAsTheWindow();
     SyntheticMouse mouse (knob);
 
-    auto valueBubbleTimer = [this]
-    { return knob.getValueBubble()->isTimerRunning() ? knob.getValueBubble()->getTimerInterval() : 0; };
-    auto editBubbleTimer = [this]
-    { return knob.getEditBubble()->isTimerRunning() ? knob.getEditBubble()->getTimerInterval() : 0; };
+    auto valueBubbleTimer = [this] { return knob.getValueBubble()->isTimerRunning() ? knob.getValueBubble()->getTimerInterval() : 0; };
+    auto editBubbleTimer = [this] { return knob.getEditBubble()->isTimerRunning() ? knob.getEditBubble()->getTimerInterval() : 0; };
 
     // A wheel step makes the bubble without a timer: it stays until the pointer leaves.
     mouse.wheel (0.1f);
@@ -480,42 +478,15 @@ TEST_F (KnobTest, EveryUseHoldsThePopupsForTheirTime)
     };
 
     const Case cases[] {
-        { "next wheel step", [&]
-          { mouse.wheel (0.1f); },
-          valueBubbleTimer,
-          600 },
-        { "release", [&]
-          { mouse.press(); mouse.release(); },
-          valueBubbleTimer,
-          500 },
-        { "exit", [&]
-          { mouse.exit(); },
-          valueBubbleTimer,
-          500 },
-        { "double-click", [&]
-          { mouse.doubleClick(); },
-          valueBubbleTimer,
-          600 },
-        { "edit request", [&]
-          { knob.editValue(); },
-          editBubbleTimer,
-          0 },
-        { "press with the typed-value bubble open", [&]
-          { mouse.press(); mouse.release(); },
-          editBubbleTimer,
-          250 },
-        { "wheel with the typed-value bubble open", [&]
-          { knob.editValue(); mouse.wheel (0.1f); },
-          editBubbleTimer,
-          150 },
-        { "Escape", [&]
-          { knob.editValue(); knob.getEditBubble()->textEditorEscapeKeyPressed (knob.getEditBubble()->getEditor()); },
-          editBubbleTimer,
-          250 },
-        { "focus loss", [&]
-          { knob.editValue(); knob.getEditBubble()->textEditorFocusLost (knob.getEditBubble()->getEditor()); },
-          editBubbleTimer,
-          500 },
+        { "next wheel step", [&] { mouse.wheel (0.1f); }, valueBubbleTimer, 600 },
+        { "release", [&] { mouse.press(); mouse.release(); }, valueBubbleTimer, 500 },
+        { "exit", [&] { mouse.exit(); }, valueBubbleTimer, 500 },
+        { "double-click", [&] { mouse.doubleClick(); }, valueBubbleTimer, 600 },
+        { "edit request", [&] { knob.editValue(); }, editBubbleTimer, 0 },
+        { "press with the typed-value bubble open", [&] { mouse.press(); mouse.release(); }, editBubbleTimer, 250 },
+        { "wheel with the typed-value bubble open", [&] { knob.editValue(); mouse.wheel (0.1f); }, editBubbleTimer, 150 },
+        { "Escape", [&] { knob.editValue(); knob.getEditBubble()->textEditorEscapeKeyPressed (knob.getEditBubble()->getEditor()); }, editBubbleTimer, 250 },
+        { "focus loss", [&] { knob.editValue(); knob.getEditBubble()->textEditorFocusLost (knob.getEditBubble()->getEditor()); }, editBubbleTimer, 500 },
     };
 
     for (const auto& [use, act, timer, milliseconds] : cases)
@@ -797,21 +768,18 @@ TEST (KnobOnTheProduct, ItsLockEntryShowsTheProductsPadlocks)
     KnobOnTheProduct onProduct (FloatParameter::depthL);
     auto& knob = onProduct.knob;
 
-    auto lockEntryIcon = [&knob]() -> juce::Image
-    {
+    auto lockEntryIcon = [&knob]() -> juce::Image {
         for (juce::PopupMenu::MenuItemIterator item (knob.rebuildContextMenu()); item.next();)
             if (auto* lockMenu = item.getItem().subMenu.get())
                 for (juce::PopupMenu::MenuItemIterator entry (*lockMenu); entry.next();)
                     if (auto* icon = entry.getItem().image.get())
-                        return paintInto (28, 32, [icon] (juce::Graphics& g)
-                                          { icon->drawWithin (g, { 0.0f, 0.0f, 28.0f, 32.0f }, juce::RectanglePlacement::centred, 1.0f); });
+                        return paintInto (28, 32, [icon] (juce::Graphics& g) { icon->drawWithin (g, { 0.0f, 0.0f, 28.0f, 32.0f }, juce::RectanglePlacement::centred, 1.0f); });
 
         return {};
     };
 
     // Pixels that carry ink in the first picture and not in the second.
-    auto inkedOnlyIn = [] (const juce::Image& first, const juce::Image& second)
-    {
+    auto inkedOnlyIn = [] (const juce::Image& first, const juce::Image& second) {
         int count = 0;
 
         for (int y = 0; y < first.getHeight(); ++y)

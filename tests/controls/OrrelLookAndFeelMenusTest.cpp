@@ -66,8 +66,7 @@ namespace
     {
         const auto icon = item.withIcon ? makeIcon() : nullptr;
 
-        return paintInto (200, 24, [&] (juce::Graphics& g)
-                          { lookAndFeel.drawPopupMenuItem (g, { 0, 0, 200, 24 }, item.isSeparator, item.isActive, item.isHighlighted, item.isTicked, item.hasSubMenu, text, shortcut, icon.get(), textColour); });
+        return paintInto (200, 24, [&] (juce::Graphics& g) { lookAndFeel.drawPopupMenuItem (g, { 0, 0, 200, 24 }, item.isSeparator, item.isActive, item.isHighlighted, item.isTicked, item.hasSubMenu, text, shortcut, icon.get(), textColour); });
     }
 
     const juce::Rectangle<int> textArea { 30, 2, 120, 20 };
@@ -91,8 +90,7 @@ TEST (LookAndFeelMenus, MenuWindowIsOpaqueGreyWithATranslucentOutline)
     orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
 
     // Drawn one pixel in, so the outer half of the outline lands on bare pixels.
-    const auto image = paintInto (102, 62, [&] (juce::Graphics& g)
-                                  { g.setOrigin ({ 1, 1 }); lookAndFeel.drawPopupMenuBackground (g, 100, 60); });
+    const auto image = paintInto (102, 62, [&] (juce::Graphics& g) { g.setOrigin ({ 1, 1 }); lookAndFeel.drawPopupMenuBackground (g, 100, 60); });
 
     EXPECT_TRUE (coloursNear (image.getPixelAt (50, 30), 0xffd2d2d2));
     EXPECT_TRUE (coloursNear (image.getPixelAt (50, 0), 0x3a969696, 3)) << "half of the outline's 0x73 alpha";
@@ -114,8 +112,7 @@ TEST (LookAndFeelMenus, OnlyUnhighlightedItemsTakeTheCallersTextColour)
 {
     orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     const auto red = juce::Colour (0xffff0000);
-    const auto hasRedText = [] (const juce::Image& image)
-    {
+    const auto hasRedText = [] (const juce::Image& image) {
         for (int y = textArea.getY(); y < textArea.getBottom(); ++y)
             for (int x = textArea.getX(); x < textArea.getRight(); ++x)
                 if (const auto pixel = image.getPixelAt (x, y); pixel.getAlpha() == 255 && pixel.getRed() > 200 && pixel.getGreen() < 50)
@@ -131,8 +128,7 @@ TEST (LookAndFeelMenus, DrawsArrowAndShortcutOnlyWhenAsked)
 {
     orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     const juce::Rectangle<int> rightEnd { 170, 2, 30, 20 };
-    const auto drawsAtRightEnd = [&] (const juce::Image& image)
-    { return darkestLevel (image, rightEnd) < 0x80; };
+    const auto drawsAtRightEnd = [&] (const juce::Image& image) { return darkestLevel (image, rightEnd) < 0x80; };
 
     EXPECT_FALSE (drawsAtRightEnd (paintItem (lookAndFeel, { "plain" }, "Presets")));
     EXPECT_TRUE (drawsAtRightEnd (paintItem (lookAndFeel, { "sub-menu", false, true, false, false, true }, "Presets")));
@@ -144,10 +140,8 @@ TEST (LookAndFeelMenus, DrawsNoScrollArrowsAndNoComboBoxBody)
     orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
     juce::ComboBox box;
 
-    const auto arrow = paintInto (40, 20, [&] (juce::Graphics& g)
-                                  { lookAndFeel.drawPopupMenuUpDownArrow (g, 40, 20, true); });
-    const auto body = paintInto (80, 20, [&] (juce::Graphics& g)
-                                 { lookAndFeel.drawComboBox (g, 80, 20, true, 60, 0, 20, 20, box); });
+    const auto arrow = paintInto (40, 20, [&] (juce::Graphics& g) { lookAndFeel.drawPopupMenuUpDownArrow (g, 40, 20, true); });
+    const auto body = paintInto (80, 20, [&] (juce::Graphics& g) { lookAndFeel.drawComboBox (g, 80, 20, true, 60, 0, 20, 20, box); });
 
     for (const auto& image : { arrow, body })
         EXPECT_EQ (darkestLevel (image, image.getBounds()), 255);

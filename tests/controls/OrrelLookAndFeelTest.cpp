@@ -122,30 +122,17 @@ namespace
     };
 
     const DrawnFontCase drawnFontCases[] {
-        { "menu section header", [] (OrrelLookAndFeel& lookAndFeel, juce::Graphics& g)
-          { lookAndFeel.drawPopupMenuSectionHeader (g, { 0, 0, 200, 30 }, "Presets"); },
-          Face::bold,
-          16.0f,
-          0.0f },
-        { "menu item shortcut", [] (OrrelLookAndFeel& lookAndFeel, juce::Graphics& g)
-          { lookAndFeel.drawPopupMenuItem (g, { 0, 0, 200, 24 }, false, true, false, false, false, "Save", "Ctrl+S", nullptr, nullptr); },
-          Face::regular,
-          12.0f,
-          0.01f },
-        { "toggle text", [] (OrrelLookAndFeel& lookAndFeel, juce::Graphics& g)
-          {
-              juce::ToggleButton button ("Sync");
-              button.setSize (100, 20);
-              lookAndFeel.drawToggleButton (g, button, false, false);
-          },
+        { "menu section header", [] (OrrelLookAndFeel& lookAndFeel, juce::Graphics& g) { lookAndFeel.drawPopupMenuSectionHeader (g, { 0, 0, 200, 30 }, "Presets"); }, Face::bold, 16.0f, 0.0f },
+        { "menu item shortcut", [] (OrrelLookAndFeel& lookAndFeel, juce::Graphics& g) { lookAndFeel.drawPopupMenuItem (g, { 0, 0, 200, 24 }, false, true, false, false, false, "Save", "Ctrl+S", nullptr, nullptr); }, Face::regular, 12.0f, 0.01f },
+        { "toggle text", [] (OrrelLookAndFeel& lookAndFeel, juce::Graphics& g) {
+             juce::ToggleButton button ("Sync");
+             button.setSize (100, 20);
+             lookAndFeel.drawToggleButton (g, button, false, false);
+         },
           Face::regular,
           16.0f,
           0.0f },
-        { "tooltip text", [] (OrrelLookAndFeel& lookAndFeel, juce::Graphics& g)
-          { lookAndFeel.drawTooltip (g, "Bypass", 140, 30); },
-          Face::regular,
-          16.0f,
-          0.01f },
+        { "tooltip text", [] (OrrelLookAndFeel& lookAndFeel, juce::Graphics& g) { lookAndFeel.drawTooltip (g, "Bypass", 140, 30); }, Face::regular, 16.0f, 0.01f },
     };
 }
 
@@ -271,8 +258,7 @@ TEST (LookAndFeelFonts, EveryInstanceSharesTheTwoEmbeddedFaces)
     }
 
     // Real outlines were loaded: the bold face sets the same word wider.
-    const auto width = [] (const juce::Typeface::Ptr& face)
-    { return juce::Font (face).withHeight (16.0f).getStringWidthFloat ("Driftwell"); };
+    const auto width = [] (const juce::Typeface::Ptr& face) { return juce::Font (face).withHeight (16.0f).getStringWidthFloat ("Driftwell"); };
     EXPECT_GT (width (regular), 30.0f);
     EXPECT_GT (width (bold), width (regular));
 }

@@ -69,8 +69,7 @@ TEST (LookAndFeelTooltips, LongTextsWrapIntoBalancedLinesWithinTheArea)
 TEST (LookAndFeelTooltips, PaintsLightGreyBodyWithDarkText)
 {
     orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
-    const auto image = paintInto (140, 30, [&] (juce::Graphics& g)
-                                  { lookAndFeel.drawTooltip (g, "Bypass", 140, 30); });
+    const auto image = paintInto (140, 30, [&] (juce::Graphics& g) { lookAndFeel.drawTooltip (g, "Bypass", 140, 30); });
 
     EXPECT_TRUE (coloursNear (image.getPixelAt (4, 15), 0xffd2d2d2));
     EXPECT_LT (image.getPixelAt (0, 0).getAlpha(), 0x40) << "rounded corner";
@@ -102,8 +101,7 @@ TEST (LookAndFeelCorner, RecoloursTheIconByProductAndMouseState)
         product.pluginName = corner.product;
         orrel::OrrelLookAndFeel lookAndFeel { product };
 
-        const auto image = paintInto (20, 20, [&] (juce::Graphics& g)
-                                      { lookAndFeel.drawCornerResizer (g, 20, 20, corner.mouseOver, false); });
+        const auto image = paintInto (20, 20, [&] (juce::Graphics& g) { lookAndFeel.drawCornerResizer (g, 20, 20, corner.mouseOver, false); });
 
         EXPECT_TRUE (coloursNear (image.getPixelAt (15, 9), corner.bar)) << "right bar";
         EXPECT_TRUE (coloursNear (image.getPixelAt (8, 15), corner.bar)) << "bottom bar";
@@ -198,8 +196,7 @@ TEST (LookAndFeelButtons, TextColourFollowsTheToggleStateAndHalvesWhenDisabled)
 
     // The strongest text pixel: its colour is the text colour, its alpha the
     // glyph's coverage times the colour's alpha.
-    const auto strongestPixel = [&] (const TextCase& textCase)
-    {
+    const auto strongestPixel = [&] (const TextCase& textCase) {
         juce::TextButton button ("OK");
         button.setSize (80, 24);
         button.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff00ff00));
@@ -207,8 +204,7 @@ TEST (LookAndFeelButtons, TextColourFollowsTheToggleStateAndHalvesWhenDisabled)
         button.setToggleState (textCase.isOn, juce::dontSendNotification);
         button.setEnabled (textCase.isEnabled);
 
-        const auto image = paintInto (80, 24, [&] (juce::Graphics& g)
-                                      { lookAndFeel.drawButtonText (g, button, false, false); });
+        const auto image = paintInto (80, 24, [&] (juce::Graphics& g) { lookAndFeel.drawButtonText (g, button, false, false); });
         juce::Colour strongest;
 
         for (int y = 0; y < image.getHeight(); ++y)

@@ -25,8 +25,7 @@ namespace testing_support
     /** Paints a component and its children the way its window would. */
     inline juce::Image paintComponent (juce::Component& component)
     {
-        return paintInto (component.getWidth(), component.getHeight(), [&] (juce::Graphics& g)
-                          { component.paintEntireComponent (g, true); });
+        return paintInto (component.getWidth(), component.getHeight(), [&] (juce::Graphics& g) { component.paintEntireComponent (g, true); });
     }
 
     /** True when each channel of the two colours lies within the tolerance. */

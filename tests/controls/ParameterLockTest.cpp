@@ -52,8 +52,7 @@ namespace
 
     juce::Image paintGlyph (const juce::Drawable& icon)
     {
-        return paintInto (28, 32, [&] (juce::Graphics& g)
-                          { icon.drawWithin (g, { 0.0f, 0.0f, 28.0f, 32.0f }, juce::RectanglePlacement::centred, 1.0f); });
+        return paintInto (28, 32, [&] (juce::Graphics& g) { icon.drawWithin (g, { 0.0f, 0.0f, 28.0f, 32.0f }, juce::RectanglePlacement::centred, 1.0f); });
     }
 
     bool isClosedPadlock (const juce::Drawable& icon)
@@ -329,18 +328,9 @@ namespace
     };
 
     const std::map<juce::String, LockableControl> lockableControls {
-        { "knob", { []
-                    { return std::make_unique<KnobUnderTest>(); },
-                    &ChoiceCase::knob,
-                    &SetLockedCase::knob } },
-        { "button", { []
-                      { return std::make_unique<ButtonUnderTest>(); },
-                      &ChoiceCase::button,
-                      &SetLockedCase::button } },
-        { "value box", { []
-                         { return std::make_unique<ValueBoxUnderTest>(); },
-                         &ChoiceCase::valueBox,
-                         &SetLockedCase::valueBox } },
+        { "knob", { [] { return std::make_unique<KnobUnderTest>(); }, &ChoiceCase::knob, &SetLockedCase::knob } },
+        { "button", { [] { return std::make_unique<ButtonUnderTest>(); }, &ChoiceCase::button, &SetLockedCase::button } },
+        { "value box", { [] { return std::make_unique<ValueBoxUnderTest>(); }, &ChoiceCase::valueBox, &SetLockedCase::valueBox } },
     };
 }
 

@@ -14,8 +14,7 @@ TEST (PopupBox, FillsAndOutlinesTheAreaInTheBubbleColoursWithRoundedCorners)
     owner.setLookAndFeel (&lookAndFeel);
 
     const juce::Rectangle<float> area { 10.5f, 10.5f, 100.0f, 60.0f };
-    const auto image = testing_support::paintInto (120, 80, [&] (juce::Graphics& g)
-                                                   { orrel::paintPopupBox (g, owner, area); });
+    const auto image = testing_support::paintInto (120, 80, [&] (juce::Graphics& g) { orrel::paintPopupBox (g, owner, area); });
     owner.setLookAndFeel (nullptr);
 
     using testing_support::coloursNear;

@@ -126,14 +126,11 @@ TEST_F (PresetScan, TheWalkStopsAtEachBound)
         PresetTreeSize expected;
     };
 
-    const auto oneHugeFolder = [] (const juce::File& folder)
-    { writePresetLibrary (folder, 1, 300); };
+    const auto oneHugeFolder = [] (const juce::File& folder) { writePresetLibrary (folder, 1, 300); };
 
-    const auto tenBanks = [] (const juce::File& folder)
-    { writePresetLibrary (folder, 10, 1); };
+    const auto tenBanks = [] (const juce::File& folder) { writePresetLibrary (folder, 10, 1); };
 
-    const auto deepChain = [] (const juce::File& folder)
-    {
+    const auto deepChain = [] (const juce::File& folder) {
         auto level = folder;
 
         for (int i = 1; i <= 6; ++i)
@@ -173,8 +170,7 @@ TEST_F (PresetScan, TheWalkStopsAtEachBound)
 
 TEST (PresetNames, SortNaturallyByTheLastPartIgnoringCase)
 {
-    const auto file = [] (const char* name)
-    { return juce::File ("/p").getChildFile (name); };
+    const auto file = [] (const char* name) { return juce::File ("/p").getChildFile (name); };
 
     EXPECT_LT (orrel::comparePresetNames (file ("Bank 9"), file ("Bank 10")), 0);
     EXPECT_EQ (orrel::comparePresetNames (file ("bank"), file ("BANK")), 0);

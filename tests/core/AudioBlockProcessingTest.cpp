@@ -391,34 +391,17 @@ TEST (AudioBlock, APlayHeadsImpossibleNumbersReadAsNotGiven)
         void (*leaveOut) (PositionInfo&);
     };
 
-    const auto noTempo = [] (PositionInfo& info)
-    { info.setBpm ({}); };
-    const auto noPosition = [] (PositionInfo& info)
-    { info.setPpqPosition ({}); };
+    const auto noTempo = [] (PositionInfo& info) { info.setBpm ({}); };
+    const auto noPosition = [] (PositionInfo& info) { info.setPpqPosition ({}); };
 
     const Row rows[] {
-        { "a tempo that is not a number", [] (PositionInfo& info)
-          { info.setBpm (nan); },
-          noTempo },
-        { "an infinite tempo", [] (PositionInfo& info)
-          { info.setBpm (inf); },
-          noTempo },
-        { "a tempo of 0", [] (PositionInfo& info)
-          { info.setBpm (0.0); },
-          noTempo },
-        { "a negative tempo", [] (PositionInfo& info)
-          { info.setBpm (-120.0); },
-          noTempo },
-        { "a position that is not a number", [] (PositionInfo& info)
-          { info.setPpqPosition (nan); },
-          noPosition },
-        { "an infinite position", [] (PositionInfo& info)
-          { info.setPpqPosition (-inf); },
-          noPosition },
-        { "loop points that are not numbers", [] (PositionInfo& info)
-          { info.setLoopPoints (juce::AudioPlayHead::LoopPoints { nan, inf }); },
-          [] (PositionInfo& info)
-          { info.setLoopPoints ({}); } },
+        { "a tempo that is not a number", [] (PositionInfo& info) { info.setBpm (nan); }, noTempo },
+        { "an infinite tempo", [] (PositionInfo& info) { info.setBpm (inf); }, noTempo },
+        { "a tempo of 0", [] (PositionInfo& info) { info.setBpm (0.0); }, noTempo },
+        { "a negative tempo", [] (PositionInfo& info) { info.setBpm (-120.0); }, noTempo },
+        { "a position that is not a number", [] (PositionInfo& info) { info.setPpqPosition (nan); }, noPosition },
+        { "an infinite position", [] (PositionInfo& info) { info.setPpqPosition (-inf); }, noPosition },
+        { "loop points that are not numbers", [] (PositionInfo& info) { info.setLoopPoints (juce::AudioPlayHead::LoopPoints { nan, inf }); }, [] (PositionInfo& info) { info.setLoopPoints ({}); } },
     };
 
     for (const auto& row : rows)

@@ -51,8 +51,7 @@ TEST (DriftwellAudioProcessor, BusLayouts)
     DriftwellAudioProcessor p;
 
     using Set = juce::AudioChannelSet;
-    auto layout = [] (Set in, Set out)
-    {
+    auto layout = [] (Set in, Set out) {
         juce::AudioProcessor::BusesLayout l;
 
         if (! in.isDisabled())

@@ -28,8 +28,7 @@ namespace
 
         orrel::OrrelButton& button (const juce::String& title) const
         {
-            auto* found = findInWindow<orrel::OrrelButton> ([&] (orrel::OrrelButton& b)
-                                                            { return b.getTitle() == title; });
+            auto* found = findInWindow<orrel::OrrelButton> ([&] (orrel::OrrelButton& b) { return b.getTitle() == title; });
             EXPECT_NE (found, nullptr) << title;
             return found != nullptr ? *found : window().getLogoButton();
         }

@@ -162,8 +162,7 @@ namespace
 
     TEST_F (WindowMenusTest, LeftHandedMouseToggledTwiceLeavesEverythingAsItWas)
     {
-        const auto everyControlIs = [this] (bool leftHanded)
-        {
+        const auto everyControlIs = [this] (bool leftHanded) {
             for (auto* knob : window().getKnobs())
                 if (knob->leftHandedMouse != leftHanded)
                     return false;

@@ -23,21 +23,18 @@ namespace
 
         juce::Label* label (const juce::String& text) const
         {
-            return findInWindow<juce::Label> ([&] (juce::Label& l)
-                                              { return l.getText() == text; });
+            return findInWindow<juce::Label> ([&] (juce::Label& l) { return l.getText() == text; });
         }
 
         orrel::OrrelButton* titled (const juce::String& title) const
         {
-            return findInWindow<orrel::OrrelButton> ([&] (orrel::OrrelButton& b)
-                                                     { return b.getTitle() == title; });
+            return findInWindow<orrel::OrrelButton> ([&] (orrel::OrrelButton& b) { return b.getTitle() == title; });
         }
 
         std::vector<orrel::OrrelTopBox*> panels() const
         {
             std::vector<orrel::OrrelTopBox*> found;
-            findInWindow<orrel::OrrelTopBox> ([&] (orrel::OrrelTopBox& p)
-                                              { found.push_back (&p); return false; });
+            findInWindow<orrel::OrrelTopBox> ([&] (orrel::OrrelTopBox& p) { found.push_back (&p); return false; });
             return found;
         }
     };

@@ -28,8 +28,7 @@ namespace
         {
             switchNotificationsOff();
             processor = makeProcessor();
-            presetBox = std::make_unique<orrel::ComboboxSubmenu> ([this]
-                                                                  { return settings.getPresetsFolder(); });
+            presetBox = std::make_unique<orrel::ComboboxSubmenu> ([this] { return settings.getPresetsFolder(); });
             actions = std::make_unique<PresetFileActions> (*processor, *presetBox, settings);
         }
 

@@ -108,8 +108,7 @@ namespace
 
             randomiser::randomizeControls (random, knobList, toggleList, waveforms());
 
-            const auto draw = [&twin]
-            { return std::floor (twin.nextFloat() * 100.0f) / 100.0f; };
+            const auto draw = [&twin] { return std::floor (twin.nextFloat() * 100.0f) / 100.0f; };
             const auto where = "locks " + juce::String::toHexString (c.knobLocks) + " " + juce::String::toHexString (c.toggleLocks) + " " + juce::String (c.waveformLocks);
 
             for (int i = 0; i < numKnobs; ++i)
@@ -182,7 +181,6 @@ namespace
             seen[(size_t) hundredths] = true;
         }
 
-        EXPECT_TRUE (std::all_of (seen.begin(), seen.end(), [] (bool s)
-                                  { return s; }));
+        EXPECT_TRUE (std::all_of (seen.begin(), seen.end(), [] (bool s) { return s; }));
     }
 }

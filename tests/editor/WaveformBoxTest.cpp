@@ -43,8 +43,7 @@ TEST (WaveformBox, StartsUnsetWithItsLabelHidden)
     WaveformBox box;
     EXPECT_EQ (box.shape, 0);
     EXPECT_FLOAT_EQ (box.phase, -1.0f) << "so the first refresh always rebuilds";
-    EXPECT_TRUE (std::all_of (box.getPoints().begin(), box.getPoints().end(), [] (float y)
-                              { return y == unset; }))
+    EXPECT_TRUE (std::all_of (box.getPoints().begin(), box.getPoints().end(), [] (float y) { return y == unset; }))
         << "half of the height less 6, taken while the box is 0 high";
 
     box.setBounds (0, 0, 87, 52);
@@ -129,8 +128,7 @@ TEST_F (WaveformBoxTest, TheRandomShapeIsThreeFlatSteps)
 
         for (const auto& [from, to] : { std::pair { 0, 25 }, std::pair { 25, 50 }, std::pair { 50, 75 } })
         {
-            EXPECT_TRUE (std::all_of (points.begin() + from, points.begin() + to, [&] (float y)
-                                      { return y == points[(size_t) from]; }))
+            EXPECT_TRUE (std::all_of (points.begin() + from, points.begin() + to, [&] (float y) { return y == points[(size_t) from]; }))
                 << "points " << from << " to " << to;
 
             EXPECT_GE (points[(size_t) from], 0.0f);
@@ -229,8 +227,7 @@ TEST (WaveformBox, AWideBoxFillsNoMoreThanItsPoints)
 
     box->~WaveformBox();
 
-    EXPECT_TRUE (std::all_of (storage + sizeof (WaveformBox), std::end (storage), [] (unsigned char b)
-                              { return b == mark; }))
+    EXPECT_TRUE (std::all_of (storage + sizeof (WaveformBox), std::end (storage), [] (unsigned char b) { return b == mark; }))
         << "nothing was written past the box";
 }
 

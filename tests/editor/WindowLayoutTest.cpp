@@ -127,8 +127,7 @@ TEST (WindowLayout, ValueBubblesSitAboveTheirKnobs)
 {
     // Centred 5 pixels under the knob, then moved by its offset: 35 pixels over
     // a rotary knob's top edge, 26 over a fader's.
-    const auto heightAbove = [] (const layout::Knob& knob)
-    { return knob.topLeft.y - (knob.bounds().getBottom() + 5 + knob.bubbleOffset.y); };
+    const auto heightAbove = [] (const layout::Knob& knob) { return knob.topLeft.y - (knob.bounds().getBottom() + 5 + knob.bubbleOffset.y); };
 
     for (auto* knob : layout::channelKnobs)
         EXPECT_EQ (heightAbove (*knob), 35) << knob->name;

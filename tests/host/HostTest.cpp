@@ -238,8 +238,7 @@ TEST_F (HostTest, BadCommandsFailWithAReasonAndWriteNothing)
         const char* reason;
     };
 
-    const auto render = [&] (const juce::StringArray& options)
-    {
+    const auto render = [&] (const juce::StringArray& options) {
         juce::StringArray arguments { "render", "--out", out.getFullPathName() };
         arguments.addArray (options);
         return arguments;

@@ -120,8 +120,7 @@ TEST_F (NotificationPopupTest, EveryRowButTheLastHasASeparator)
 {
     open (1);
 
-    const auto separatorLevel = [this] (int index)
-    {
+    const auto separatorLevel = [this] (int index) {
         auto& entry = row (index);
         const auto image = paintComponent (entry);
         return testing_support::darkestLevel (image, { 0, entry.getHeight() - 4, entry.getWidth(), 2 });

@@ -121,8 +121,7 @@ TEST_F (PluginNotificationsTest, EachReplyAsTheServerGivesIt)
         int promisedBytes = -1; // a reply that breaks off early
     };
 
-    const auto padded = [] (int size)
-    {
+    const auto padded = [] (int size) {
         const std::string feed = R"(<VLNOTICES vlVersion="2.2.0" vlNotice="vl-upd"/><!--)";
         return feed + std::string ((size_t) size - feed.size() - 3, 'x') + "-->";
     };

@@ -108,8 +108,7 @@ int main (int argc, char** argv)
             processor.setPlayHead (&playHead);
             processor.prepareToPlay (48000.0, 512);
 
-            std::thread audioThread ([&]
-                                     { runAudioThread (processor, playHead, allocateOnPurpose); });
+            std::thread audioThread ([&] { runAudioThread (processor, playHead, allocateOnPurpose); });
             audioThread.join();
             processor.releaseResources();
         }

@@ -58,8 +58,7 @@ namespace closing
 
         UnderWay aMenuIsOpen (const Opening& o)
         {
-            return [&window = o.window]
-            { return ! openMenus (window).isEmpty(); };
+            return [&window = o.window] { return ! openMenus (window).isEmpty(); };
         }
 
         bool nothingIsModal()
@@ -148,8 +147,7 @@ namespace closing
             auto& parent = *component.getParentComponent();
             const auto childrenBefore = parent.getNumChildComponents();
 
-            return [&component, &parent, childrenBefore]
-            { return ! component.isVisible() && parent.getNumChildComponents() > childrenBefore; };
+            return [&component, &parent, childrenBefore] { return ! component.isVisible() && parent.getNumChildComponents() > childrenBefore; };
         }
 
         //==============================================================================
@@ -161,8 +159,7 @@ namespace closing
             mouse.dragBy (0.0f, -6.0f);
             mouse.dragBy (0.0f, -6.0f);
 
-            return [&knob]
-            {
+            return [&knob] {
                 const auto* bubble = knob.getValueBubble();
                 return knob.isDragging && bubble != nullptr && bubble->isVisible() && bubble->getAlpha() < 0.95f;
             };
@@ -179,8 +176,7 @@ namespace closing
             // Half a second after the release it hides, and its picture fades.
             auto& bubble = *knob.getValueBubble();
             auto fading = fadingOutBehindAProxy (bubble);
-            pumpUntil ([&bubble]
-                       { return ! bubble.isVisible(); });
+            pumpUntil ([&bubble] { return ! bubble.isVisible(); });
             return fading;
         }
 
@@ -195,8 +191,7 @@ namespace closing
             if (auto* bubble = knob.getEditBubble())
                 bubble->getEditor().insertTextAtCaret ("4");
 
-            return [&knob]
-            {
+            return [&knob] {
                 const auto* bubble = knob.getEditBubble();
                 return bubble != nullptr && bubble->isVisible();
             };
@@ -225,8 +220,7 @@ namespace closing
             // "Edit Value".
             choose (o, 1);
 
-            return [&knob]
-            { return nothingIsModal() && knob.getEditBubble() == nullptr; };
+            return [&knob] { return nothingIsModal() && knob.getEditBubble() == nullptr; };
         }
 
         UnderWay presetMenu (Opening& o)
@@ -243,8 +237,7 @@ namespace closing
             // when its answer is handed over.
             choose (o, 2);
 
-            return [&window = o.window]
-            { return nothingIsModal() && ! openMenus (window).isEmpty(); };
+            return [&window = o.window] { return nothingIsModal() && ! openMenus (window).isEmpty(); };
         }
 
         UnderWay optionsMenu (Opening& o)
@@ -274,8 +267,7 @@ namespace closing
         {
             chooseAbout (o);
 
-            return [&about = o.window.getAboutWindow()]
-            { return nothingIsModal() && ! about.isVisible(); };
+            return [&about = o.window.getAboutWindow()] { return nothingIsModal() && ! about.isVisible(); };
         }
 
         UnderWay openGLSwitchedOn (Opening& o)
@@ -287,31 +279,26 @@ namespace closing
             {
                 const auto wasAttached = context.isAttached();
                 chooseOption (o, openGLItem);
-                pumpUntil ([&context, wasAttached]
-                           { return context.isAttached() != wasAttached; });
+                pumpUntil ([&context, wasAttached] { return context.isAttached() != wasAttached; });
             }
 
-            return [&context]
-            { return context.isAttached(); };
+            return [&context] { return context.isAttached(); };
         }
 
         UnderWay aboutFadingIn (Opening& o)
         {
             chooseAbout (o);
             auto& about = o.window.getAboutWindow();
-            pumpUntil ([&about]
-                       { return about.isVisible(); });
+            pumpUntil ([&about] { return about.isVisible(); });
 
-            return [&about]
-            { return about.isVisible() && about.getAlpha() < 1.0f; };
+            return [&about] { return about.isVisible() && about.getAlpha() < 1.0f; };
         }
 
         UnderWay aboutFadingOut (Opening& o)
         {
             chooseAbout (o);
             auto& about = o.window.getAboutWindow();
-            pumpUntil ([&o, &about]
-                       { return about.isVisible() && about.getAlpha() >= 1.0f && openMenus (o.window).isEmpty(); });
+            pumpUntil ([&o, &about] { return about.isVisible() && about.getAlpha() >= 1.0f && openMenus (o.window).isEmpty(); });
 
             // A click off the box closes it.
             auto fading = fadingOutBehindAProxy (about);
@@ -325,16 +312,14 @@ namespace closing
         {
             click (o, o.window.getNotificationsButton());
 
-            return [&popup = o.window.getNotificationWindow()]
-            { return popup.isVisible() && popup.getAlpha() < 1.0f; };
+            return [&popup = o.window.getNotificationWindow()] { return popup.isVisible() && popup.getAlpha() < 1.0f; };
         }
 
         UnderWay notificationsFadingOut (Opening& o)
         {
             click (o, o.window.getNotificationsButton());
             auto& popup = o.window.getNotificationWindow();
-            pumpUntil ([&popup]
-                       { return popup.isVisible() && popup.getAlpha() >= 1.0f; });
+            pumpUntil ([&popup] { return popup.isVisible() && popup.getAlpha() >= 1.0f; });
 
             // A click on the dimmed area closes it.
             auto fading = fadingOutBehindAProxy (popup);
@@ -351,8 +336,7 @@ namespace closing
             click (o, topBarButton (o, "Delete Preset"));
 
             // Answered once the editor is gone, which must leave the file.
-            o.afterClose = [file, buttonText = o.repetition % 2 == 0 ? "OK" : "Cancel"]() -> juce::String
-            {
+            o.afterClose = [file, buttonText = o.repetition % 2 == 0 ? "OK" : "Cancel"]() -> juce::String {
                 auto* box = testing_support::findMessageBox();
 
                 if (box == nullptr)
@@ -366,8 +350,7 @@ namespace closing
                 return {};
             };
 
-            return []
-            { return testing_support::findMessageBox() != nullptr; };
+            return [] { return testing_support::findMessageBox() != nullptr; };
         }
 
         orrel::OrrelBox& addChoiceBox (Opening& o)
@@ -386,8 +369,7 @@ namespace closing
 
         UnderWay choiceArrowsFading (orrel::OrrelBox& box)
         {
-            return [&box, childrenBefore = box.getNumChildComponents()]
-            { return ! box.getPreviousArrow().isVisible() && box.getNumChildComponents() > childrenBefore; };
+            return [&box, childrenBefore = box.getNumChildComponents()] { return ! box.getPreviousArrow().isVisible() && box.getNumChildComponents() > childrenBefore; };
         }
 
         UnderWay choiceArrowsFadingIn (Opening& o)
@@ -402,8 +384,7 @@ namespace closing
         {
             auto& box = addChoiceBox (o);
             o.mouse.emplace (box).enter();
-            pumpUntil ([&box]
-                       { return box.getPreviousArrow().isVisible() && box.getNextArrow().isVisible(); });
+            pumpUntil ([&box] { return box.getPreviousArrow().isVisible() && box.getNextArrow().isVisible(); });
 
             auto fading = choiceArrowsFading (box);
             o.mouse->exit();

@@ -85,8 +85,7 @@ namespace
         template <typename Step>
         explicit Worker (Step step)
             : thread (
-                [this, step]() mutable
-                {
+                [this, step]() mutable {
                     while (! stopped)
                         step();
                 })
@@ -248,8 +247,7 @@ namespace
         auto& processor = run.processor;
         auto& counts = run.counts;
 
-        const auto failed = [cycle, &scenario] (const juce::String& what)
-        {
+        const auto failed = [cycle, &scenario] (const juce::String& what) {
             std::fprintf (stderr, "opening %d (%s): %s\n", cycle, scenario.name, what.toRawUTF8());
             return false;
         };
@@ -297,8 +295,7 @@ namespace
         if (started && underWay())
             ++counts.closesUnderWay[index];
 
-        hosted.close (windowLeavesFirst, [&opening]
-                      {
+        hosted.close (windowLeavesFirst, [&opening] {
                           if (! opening.choiceBoxOutlivesTheWindow)
                               opening.choiceBox.reset(); });
         ++counts.openings;
@@ -369,8 +366,7 @@ namespace
 
         std::atomic<int> blocks { 0 };
         Worker audio (
-            [&processor, &blocks, buffer = juce::AudioBuffer<float> (2, blockSize), midi = juce::MidiBuffer(), random = juce::Random (3)]() mutable
-            {
+            [&processor, &blocks, buffer = juce::AudioBuffer<float> (2, blockSize), midi = juce::MidiBuffer(), random = juce::Random (3)]() mutable {
                 for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
                     for (int i = 0; i < blockSize; ++i)
                         buffer.setSample (channel, i, random.nextFloat() - 0.5f);
@@ -381,8 +377,7 @@ namespace
             });
 
         Worker automation (
-            [&processor, random = juce::Random (5)]() mutable
-            {
+            [&processor, random = juce::Random (5)]() mutable {
                 const auto& parameters = processor->getParameters();
                 parameters[random.nextInt (parameters.size())]->setValueNotifyingHost (random.nextFloat());
                 std::this_thread::sleep_for (std::chrono::milliseconds (1));

@@ -12,8 +12,7 @@ namespace
 }
 
 PointerSweep::PointerSweep()
-    : thread ([this]
-              { run(); })
+    : thread ([this] { run(); })
 {
 }
 
@@ -45,8 +44,7 @@ void PointerSweep::rest()
     sweeping = false;
     const auto asked = ++restsAsked;
     changed.notify_all();
-    changed.wait (held, [this, asked]
-                  { return restsDone >= asked || stopped; });
+    changed.wait (held, [this, asked] { return restsDone >= asked || stopped; });
 }
 
 void PointerSweep::run()

@@ -10,8 +10,7 @@ struct Fonts
 
     static Fonts load (const juce::File& folder)
     {
-        const auto face = [&folder] (const char* file) -> juce::Typeface::Ptr
-        {
+        const auto face = [&folder] (const char* file) -> juce::Typeface::Ptr {
             juce::MemoryBlock data;
 
             if (! folder.getChildFile (file).loadFileAsData (data))

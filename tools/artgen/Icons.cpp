@@ -107,8 +107,7 @@ namespace icons
         {
             // A butterfly: four wings of overlapping ellipses.
             juce::Path wings;
-            const auto wing = [&wings] (juce::Point<float> centre, float rx, float ry, float angle)
-            {
+            const auto wing = [&wings] (juce::Point<float> centre, float rx, float ry, float angle) {
                 auto shape = ellipse (centre, rx, ry);
                 shape.applyTransform (juce::AffineTransform::rotation (angle, centre.x, centre.y));
                 wings.addPath (shape);

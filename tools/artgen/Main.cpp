@@ -58,8 +58,7 @@ int main (int argc, char* argv[])
     const auto art = Artwork::draw (fonts);
     auto failures = 0;
 
-    const auto report = [&failures] (bool written, const juce::File& file)
-    {
+    const auto report = [&failures] (bool written, const juce::File& file) {
         if (! written)
         {
             std::cerr << "Could not write " << file.getFullPathName() << "\n";

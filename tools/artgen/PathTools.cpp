@@ -4,14 +4,12 @@ namespace paths
 {
     void addArc (juce::Path& path, juce::Point<float> centre, float radiusX, float radiusY, float fromAngle, float toAngle, bool startNewSubPath)
     {
-        const auto pointAt = [&] (float angle)
-        {
+        const auto pointAt = [&] (float angle) {
             return juce::Point<float> (centre.x + radiusX * std::sin (angle), centre.y - radiusY * std::cos (angle));
         };
 
         // The tangent of the arc at an angle, for a unit step of the angle.
-        const auto tangentAt = [&] (float angle)
-        {
+        const auto tangentAt = [&] (float angle) {
             return juce::Point<float> (radiusX * std::cos (angle), radiusY * std::sin (angle));
         };
 

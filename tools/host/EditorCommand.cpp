@@ -48,8 +48,7 @@ namespace
     /** One block of the host's audio: noise through the plug-in. */
     std::function<void()> processNoise (juce::AudioPluginInstance& plugin)
     {
-        return [&plugin, buffer = juce::AudioBuffer<float> (numChannels, blockSize), midi = juce::MidiBuffer(), noise = juce::Random (7)]() mutable
-        {
+        return [&plugin, buffer = juce::AudioBuffer<float> (numChannels, blockSize), midi = juce::MidiBuffer(), noise = juce::Random (7)]() mutable {
             for (int channel = 0; channel < numChannels; ++channel)
                 for (int i = 0; i < blockSize; ++i)
                     buffer.setSample (channel, i, 0.25f * (2.0f * noise.nextFloat() - 1.0f));
@@ -62,8 +61,7 @@ namespace
     /** One step of automation: the next parameter to a random value. */
     std::function<void()> automateParameters (juce::AudioPluginInstance& plugin)
     {
-        return [&plugin, index = 0, random = juce::Random (11)]() mutable
-        {
+        return [&plugin, index = 0, random = juce::Random (11)]() mutable {
             const auto& parameters = plugin.getParameters();
 
             if (parameters.isEmpty())

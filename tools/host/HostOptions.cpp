@@ -74,8 +74,7 @@ namespace
 
     juce::Result parseSize (const juce::String& text, std::optional<Size>& size)
     {
-        const auto isSide = [] (const juce::String& side)
-        {
+        const auto isSide = [] (const juce::String& side) {
             return side.isNotEmpty() && side.containsOnly ("0123456789") && side.length() <= 5
                    && side.getIntValue() >= 1 && side.getIntValue() <= maxEditorSide;
         };

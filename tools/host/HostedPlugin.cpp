@@ -52,8 +52,7 @@ juce::Result HostedPlugin::applySettings (const std::vector<ParameterSetting>& s
 
     for (const auto& setting : settings)
     {
-        auto* const* match = std::find_if (parameters.begin(), parameters.end(), [&] (auto* parameter)
-                                           { return parameter->getName (maxNameLength) == setting.name; });
+        auto* const* match = std::find_if (parameters.begin(), parameters.end(), [&] (auto* parameter) { return parameter->getName (maxNameLength) == setting.name; });
 
         if (match == parameters.end())
             return juce::Result::fail ("the plug-in has no parameter \"" + setting.name + "\"");

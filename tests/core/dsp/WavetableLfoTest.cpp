@@ -118,8 +118,7 @@ TEST (WavetableLfo, PhaseOffsetRestartsAtQuarterCycleAtMost)
 TEST (WavetableLfo, ShapesAfterSettling)
 {
     // Run each shape at 10 Hz for a second and look at its range and symmetry.
-    auto run = [] (int code)
-    {
+    auto run = [] (int code) {
         WavetableLfo lfo;
         lfo.setSampleRate (44100.0);
         lfo.setRate (10.0f);

@@ -73,15 +73,13 @@ namespace
         const juce::String path;
         juce::WaitableEvent finished;
         std::atomic<bool> letGo { false };
-        std::thread watcher { [this]
-                              { watch(); } };
+        std::thread watcher { [this] { watch(); } };
     };
 
     TEST (DataFileTest, ReadsOnlyARegularFileWithinItsBound)
     {
         const testing_support::ScopedDataRoot root;
-        const auto at = [&root] (const char* name)
-        { return root.folder.getChildFile (name); };
+        const auto at = [&root] (const char* name) { return root.folder.getChildFile (name); };
 
         at ("small").replaceWithText ("12345");
         at ("empty").create();
@@ -147,8 +145,7 @@ namespace
             { "Settings/Driftwell2.vls", false, nothingMore },
             { "Temp/News/Driftwell2.vlt", true, nothingMore },
             { "Presets/Driftwell2/Init.vlp", false, nothingMore },
-            { "Presets/Driftwell2/Pipe.vlp", false, [] (DriftwellAudioProcessor& processor, const juce::File& pipe)
-              { processor.loadPresetFile (pipe); } },
+            { "Presets/Driftwell2/Pipe.vlp", false, [] (DriftwellAudioProcessor& processor, const juce::File& pipe) { processor.loadPresetFile (pipe); } },
         };
 
         // A processor asks the maker's server while notifications are on.

@@ -22,8 +22,7 @@ namespace
     TEST (PresetRecognitionTest, MarkerMustLieInTheFirstBytesOfAReadableFile)
     {
         const testing_support::ScopedDataRoot root;
-        const auto file = [&root] (const char* name, const juce::String& content)
-        {
+        const auto file = [&root] (const char* name, const juce::String& content) {
             const auto f = root.folder.getChildFile (name);
             f.replaceWithText (content);
             return f;

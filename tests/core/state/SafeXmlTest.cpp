@@ -18,8 +18,7 @@ namespace
             bool parsed;
         };
 
-        const auto nested = [] (int levels)
-        {
+        const auto nested = [] (int levels) {
             return juce::String::repeatedString ("<a>", levels) + juce::String::repeatedString ("</a>", levels);
         };
 
@@ -76,8 +75,7 @@ namespace
             bool declaresDtd = false;
         };
 
-        const auto nested = [] (int levels)
-        {
+        const auto nested = [] (int levels) {
             std::string text;
 
             for (int i = 0; i < levels; ++i)
@@ -87,8 +85,7 @@ namespace
         };
 
         // Little-endian UTF-16 with its byte-order mark.
-        const auto utf16 = [] (const std::string& ascii)
-        {
+        const auto utf16 = [] (const std::string& ascii) {
             std::string text = "\xff\xfe";
 
             for (const auto c : ascii)
@@ -207,8 +204,7 @@ namespace
         EXPECT_NE (SafeXml::parseHostState (longer.getData(), size), nullptr);
 
         // The text's bytes are checked before any string is made of them.
-        const auto withText = [] (const char* text, size_t numBytes)
-        {
+        const auto withText = [] (const char* text, size_t numBytes) {
             juce::MemoryOutputStream out;
             out.writeInt (0x21324356);
             out.writeInt ((int) numBytes);

@@ -172,8 +172,7 @@ namespace
         const auto secret = root.folder.getChildFile ("secret.txt");
         secret.replaceWithText ("0.9");
 
-        auto withText = [] (const juce::String& text)
-        {
+        auto withText = [] (const juce::String& text) {
             juce::MemoryBlock block;
             juce::MemoryOutputStream out (block, false);
             out.writeInt (0x21324356);
@@ -267,8 +266,7 @@ namespace
             setAll (*target, 0.3f);
             target->lockedParameterNames.set (c.lockedName != nullptr ? juce::StringArray { c.lockedName } : juce::StringArray());
 
-            const ParameterWatcher host (*target, [&] (int index, float value)
-                                         { EXPECT_TRUE (isNormalised (value)) << c.what << ": parameter " << index << " sent " << value; });
+            const ParameterWatcher host (*target, [&] (int index, float value) { EXPECT_TRUE (isNormalised (value)) << c.what << ": parameter " << index << " sent " << value; });
             target->applyStateXml (xml.get(), c.presetMode);
 
             EXPECT_FLOAT_EQ (parameter (*target, c.probe).getValue(), c.expected) << c.what;
@@ -286,8 +284,7 @@ namespace
     bool anotherThreadEnters (const juce::CriticalSection& lock)
     {
         bool entered = false;
-        const auto tryToEnter = [&]
-        {
+        const auto tryToEnter = [&] {
             entered = juce::CriticalSection::ScopedTryLockType (lock).isLocked();
         };
         std::thread audioThread (tryToEnter);
@@ -305,8 +302,7 @@ namespace
         auto target = makeProcessor();
         std::set<int> heard;
 
-        const auto checkWhileSet = [&] (int index, float)
-        {
+        const auto checkWhileSet = [&] (int index, float) {
             heard.insert (index);
             EXPECT_TRUE (target->isSuspended()) << index;
             EXPECT_FALSE (anotherThreadEnters (target->getCallbackLock())) << index;
@@ -326,16 +322,14 @@ namespace
         std::atomic<bool> released { false }, written { false };
         bool writtenAfterRelease = false;
 
-        const auto processBlockUntilReleased = [&]
-        {
+        const auto processBlockUntilReleased = [&] {
             const juce::ScopedLock lock (processor->getCallbackLock());
             held.signal();
             release.wait();
             released = true;
         };
 
-        const auto writeDocument = [&]
-        {
+        const auto writeDocument = [&] {
             processor->createStateXml();
             writtenAfterRelease = released;
             written = true;
