@@ -1,12 +1,11 @@
+#include "NotificationsButtonWindow.h"
+
 #include <OnScreenSupport.h>
 #include <TestSupport.h>
 #include <controls/ControlTestSupport.h>
-#include <controls/OrrelLookAndFeel.h>
 #include <controls/PaintingSupport.h>
 #include <controls/RecordingOpener.h>
-#include <core/ProductLook.h>
 #include <notifications/NotificationWindow.h>
-#include <notifications/OrrelTopNotificationAmount.h>
 
 #include <optional>
 
@@ -23,26 +22,16 @@ namespace
 
     /** A plug-in window with the popup over it, set up as the window does:
         the overlay hidden over the whole area, hanging from the notifications
-        button, and the badge on that button. */
+        button. */
     struct NotificationPopupTest : ::testing::Test
+        , testing_support::NotificationsButtonWindow
     {
-        static constexpr int buttonX = 605, buttonY = 12;
-
         NotificationPopupTest()
         {
-            window.setLookAndFeel (&lookAndFeel);
-            window.setSize (700, 340);
-            window.setVisible (true);
-            window.addAndMakeVisible (button);
-            button.setBounds (buttonX, buttonY, 40, 40);
             window.addChildComponent (popup);
             popup.setBounds (window.getLocalBounds());
             popup.setAnchor (buttonX + 19, buttonY + 3);
-            window.addAndMakeVisible (badge);
-            badge.setTopLeftPosition (buttonX + 12, buttonY - 3);
         }
-
-        ~NotificationPopupTest() override { window.setLookAndFeel (nullptr); }
 
         void fill (int rows)
         {
@@ -61,11 +50,7 @@ namespace
 
         Entry& row (int index) { return *popup.getList().getEntry (index); }
 
-        orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
-        juce::Component window;
-        juce::TextButton button;
         orrel::NotificationWindow popup;
-        orrel::OrrelTopNotificationAmount badge;
         testing_support::RecordingOpener opener;
     };
 }

@@ -1,7 +1,6 @@
-#include <controls/OrrelLookAndFeel.h>
+#include "NotificationsButtonWindow.h"
+
 #include <controls/PaintingSupport.h>
-#include <core/ProductLook.h>
-#include <notifications/OrrelTopNotificationAmount.h>
 
 #include <gtest/gtest.h>
 
@@ -12,26 +11,8 @@ namespace
 
     /** The badge on the notifications button, placed as the window places it. */
     struct OrrelTopNotificationAmountTest : ::testing::Test
+        , testing_support::NotificationsButtonWindow
     {
-        static constexpr int buttonX = 605, buttonY = 12;
-
-        OrrelTopNotificationAmountTest()
-        {
-            window.setLookAndFeel (&lookAndFeel);
-            window.setSize (700, 340);
-            window.setVisible (true);
-            window.addAndMakeVisible (button);
-            button.setBounds (buttonX, buttonY, 40, 40);
-            window.addAndMakeVisible (badge);
-            badge.setTopLeftPosition (buttonX + 12, buttonY - 3);
-        }
-
-        ~OrrelTopNotificationAmountTest() override { window.setLookAndFeel (nullptr); }
-
-        orrel::OrrelLookAndFeel lookAndFeel { driftwell::lookAndFeelProduct() };
-        juce::Component window;
-        juce::TextButton button;
-        orrel::OrrelTopNotificationAmount badge;
     };
 }
 
