@@ -39,8 +39,8 @@ namespace
     };
 
     constexpr ParameterRow mixParameters[] {
-        { "Dry", (float) FloatParameter::unityGainValue },
-        { "Wet", (float) FloatParameter::unityGainValue },
+        { "Dry", (float) unityGainValue },
+        { "Wet", (float) unityGainValue },
         { "Bypass", 0.0f },
     };
 }

@@ -24,13 +24,13 @@ namespace
     constexpr double waveformThresholds[] { 0.0, 0.19, 0.39, 0.59, 0.79, 0.99 };
 
     // The gain map's two pieces, as float factors: below unity the value is
-    // scaled to 0..1 and squared; above it, each step of the value adds
-    // aboveUnitySlope to the gain, one more at 1. aboveUnityStep is the
-    // inverse slope that typed gains are mapped back with.
-    constexpr float unityValue = (float) FloatParameter::unityGainValue;
-    constexpr float belowUnityScale = 1.3888888f;
-    constexpr float aboveUnitySlope = 3.571429f;
-    constexpr float aboveUnityStep = 0.27999997f;
+    // scaled to 0..1 and squared; above it the gain rises in a straight line
+    // from 1 to 2. aboveUnityStep is the inverse slope that typed gains are
+    // mapped back with.
+    constexpr float unityValue = (float) unityGainValue;
+    constexpr float belowUnityScale = 1.0f / unityValue;
+    constexpr float aboveUnityStep = 1.0f - unityValue;
+    constexpr float aboveUnitySlope = 1.0f / aboveUnityStep;
     constexpr float maximumTypedGain = 6.0f;
 
     // The feedback map: -feedbackLimit at 0, +feedbackLimit at 1.

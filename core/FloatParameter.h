@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UnityGain.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
@@ -66,9 +68,6 @@ public:
         their change checks, as a new value would reach them (the LFOs of a
         free-running side get its rate; the transport resynchronises). */
     void applyRateAgain();
-
-    /** The dry or wet value that leaves the signal's level as it is. */
-    static constexpr double unityGainValue = 0.72;
 
     /** The dry or wet gain of a normalised value: 0 at 0, 1 at unityGainValue,
         2 at 1; a square law below unity, a straight line above it. */

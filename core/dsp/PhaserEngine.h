@@ -26,14 +26,15 @@ public:
     static constexpr int maxStages = 32;
     static constexpr int bothChannels = 2;
 
-    /** The sweep's nominal frequency runs from sweepLowHz up by sweepSpanHz
-        (80 Hz to 18 kHz) as the LFO runs from 0 to 1; the inverted sweep of the
-        odd stages from invertedSweepHighHz down by invertedSweepSpanHz (15 kHz
-        to 120 Hz). */
+    /** The sweep's nominal frequency runs from 80 Hz to 18 kHz as the LFO runs
+        from 0 to 1; the inverted sweep of the odd stages from 15 kHz down to
+        120 Hz. */
     static constexpr float sweepLowHz = 80.0f;
-    static constexpr float sweepSpanHz = 17920.0f;
+    static constexpr float sweepHighHz = 18000.0f;
+    static constexpr float sweepSpanHz = sweepHighHz - sweepLowHz;
     static constexpr float invertedSweepHighHz = 15000.0f;
-    static constexpr float invertedSweepSpanHz = 14880.0f;
+    static constexpr float invertedSweepLowHz = 120.0f;
+    static constexpr float invertedSweepSpanHz = invertedSweepHighHz - invertedSweepLowHz;
 
     PhaserEngine() = default;
 

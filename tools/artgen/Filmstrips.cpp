@@ -3,6 +3,7 @@
 #include "Drawing.h"
 #include "PathTools.h"
 
+#include <core/UnityGain.h>
 #include <editor/WindowPalette.h>
 
 namespace filmstrips
@@ -25,14 +26,14 @@ namespace filmstrips
 
         // The fader: a groove left of the middle (under its caption), a cap that
         // travels along it, and a scale on its right with a longer mark at the
-        // 0.72 that leaves the signal level unchanged.
+        // value that leaves the signal level unchanged.
         namespace fader
         {
             constexpr float grooveX = 14.0f, grooveTop = 10.0f, grooveBottom = 158.0f;
             constexpr float capWidth = 24.0f, capHeight = 14.0f;
             constexpr float lowestCapY = grooveBottom - capHeight * 0.5f, highestCapY = grooveTop + capHeight * 0.5f;
             constexpr float markLeft = 28.5f, markRight = 32.0f;
-            constexpr float unityValue = 0.72f;
+            constexpr float unityValue = (float) unityGainValue;
 
             float capY (float value)
             {
