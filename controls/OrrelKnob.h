@@ -71,8 +71,9 @@ namespace orrel
         /** The value label shows the current value text. */
         void updateValueLabel();
 
-        /** Copies the parameter's value in without notifying anyone; waits while
-            the knob is being dragged. */
+        /** Copies the parameter's value in (through valueForParameter when it
+            is set) without notifying anyone; waits while the knob is being
+            dragged. */
         void updateFromParameter();
 
         /** The knob's value for a value of its parameter; unset, the value

@@ -5,7 +5,7 @@
 namespace orrel
 {
     /** How long a parameter's name may be wherever it is shown or stored: more
-        than any of the product's names has. */
+        than a parameter's name needs. */
     inline constexpr int parameterNameLength = 50;
 
     /** The name a parameter-bound control takes from its parameter, as title

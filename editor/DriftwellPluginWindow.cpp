@@ -19,9 +19,6 @@ namespace
     /** The look-and-feel gives the label of this name its large bold font. */
     constexpr const char* productNameLabelName = "pluginName";
 
-    const juce::Colour& titleColour = palette::light;
-    const juce::Colour& captionColour = palette::caption;
-
     const juce::Font captionFont() { return juce::Font ("Arial", layout::captionFontHeight, juce::Font::plain); }
 
     /** A picture of resources/images by its file stem; empty when it is missing
@@ -167,7 +164,7 @@ void DriftwellPluginWindow::setupControls()
     background.setBounds (layout::window);
     background.setInterceptsMouseClicks (false, false);
 
-    logo = makeProductLogo (titleColour);
+    logo = makeProductLogo (palette::light);
 
     if (logo != nullptr)
     {
@@ -181,7 +178,7 @@ void DriftwellPluginWindow::setupControls()
     pluginNameLabel.setJustificationType (juce::Justification::left);
     pluginNameLabel.setInterceptsMouseClicks (false, false);
     pluginNameLabel.setText (juce::String (driftwell::productName).toUpperCase(), juce::dontSendNotification);
-    pluginNameLabel.setColour (juce::Label::textColourId, titleColour);
+    pluginNameLabel.setColour (juce::Label::textColourId, palette::light);
 
     // The invisible hot area over the logo and the name opens the links menu.
     addAndMakeVisible (logoButton);
@@ -304,7 +301,7 @@ void DriftwellPluginWindow::layoutControls()
         knob->labelFont = captionFont();
         knob->valueLabel.setFont (knob->labelFont);
         knob->repaint();
-        knob->valueLabel.setColour (juce::Label::textColourId, captionColour);
+        knob->valueLabel.setColour (juce::Label::textColourId, palette::caption);
     }
 
     addCaptions();
@@ -383,7 +380,7 @@ void DriftwellPluginWindow::addCaptions()
         label.setJustificationType (juce::Justification::centred);
         label.setText (layout::captions[i]->text, juce::dontSendNotification);
         label.setFont (captionFont());
-        label.setColour (juce::Label::textColourId, captionColour);
+        label.setColour (juce::Label::textColourId, palette::caption);
     }
 }
 

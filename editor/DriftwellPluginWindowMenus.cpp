@@ -18,14 +18,12 @@
 
 namespace
 {
-    /** The links menu draws its black pictures in this dark grey. */
-    const juce::Colour& linkIconColour = palette::menuText;
-
     constexpr int linksItemHeight = 24;
 
+    /** The links menu draws its black pictures in the menu text's dark grey. */
     std::unique_ptr<juce::Drawable> makeLinkIcon (const char* svg, int size)
     {
-        return orrel::makeRecolouredDrawable (svg, (size_t) size, linkIconColour);
+        return orrel::makeRecolouredDrawable (svg, (size_t) size, palette::menuText);
     }
 
     /** A menu runs the chosen item's action from the message queue, once it
@@ -149,7 +147,7 @@ void DriftwellPluginWindow::buildSocialMenu()
 {
     using namespace DriftwellResources;
 
-    auto website = linkItem (windowTexts::websiteText, makeProductLogo (linkIconColour), driftwell::websiteUrl);
+    auto website = linkItem (windowTexts::websiteText, makeProductLogo (palette::menuText), driftwell::websiteUrl);
     auto discord = linkItem ("Join our Discord server", makeLinkIcon (link_discord_svg, link_discord_svgSize), windowTexts::discordUrl);
     auto instagram = linkItem ("Follow us on Instagram", makeLinkIcon (link_instagram_svg, link_instagram_svgSize), windowTexts::instagramUrl);
     auto bluesky = linkItem ("Follow us on Bluesky", makeLinkIcon (link_bluesky_svg, link_bluesky_svgSize), windowTexts::blueskyUrl);

@@ -6,7 +6,6 @@
 
 namespace
 {
-    const juce::Colour& lineColour = palette::accent;
     constexpr float glowRadius = 2.0f;
     constexpr float glowAlpha = 0.75f;
     constexpr float lineWidth = 1.5f;
@@ -26,7 +25,7 @@ WaveformBox::WaveformBox()
 {
     valueLabel.setVisible (false);
 
-    glow.setGlowProperties (glowRadius, lineColour.withAlpha (glowAlpha));
+    glow.setGlowProperties (glowRadius, palette::accent.withAlpha (glowAlpha));
     setComponentEffect (&glow);
 
     points.fill ((float) ((getHeight() - 2 * topMargin) / 2));
@@ -125,7 +124,7 @@ void WaveformBox::rebuildPoints()
 
 void WaveformBox::paint (juce::Graphics& g)
 {
-    g.setColour (lineColour);
+    g.setColour (palette::accent);
 
     const auto n = getNumPoints();
 

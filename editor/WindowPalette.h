@@ -24,7 +24,7 @@ namespace palette
     inline const juce::Colour caption { 0xff9aa1a4 };
     inline const juce::Colour menuText { 0xff202020 };
     inline const juce::Colour topBoxFill { 0xff232323 };
-    inline const juce::Colour topBoxRim { 0xb2333535 };
+    inline const juce::Colour topBoxRim = panelRim;
 
     // Scale marks, pointers and glyphs.
     inline const juce::Colour tick { 0xff4b5157 };
