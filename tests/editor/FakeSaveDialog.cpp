@@ -7,9 +7,6 @@ namespace testing_support
     namespace
     {
         juce::String quoted (const juce::File& file) { return "'" + file.getFullPathName() + "'"; }
-
-        /** How often the framework looks whether the dialog program has ended. */
-        constexpr int frameworkPollMs = 100;
     }
 
     FakeSaveDialog::FakeSaveDialog (const juce::File& folder, const std::optional<juce::File>& answer)
@@ -51,20 +48,19 @@ namespace testing_support
 
     bool FakeSaveDialog::waitUntilAnswered() const
     {
-        if (! waitFor (answeredFile))
-            return false;
-
-        // The program ends right after its answer; the framework sees that at
-        // its next look and calls the completion.
-        pumpMessages (3 * frameworkPollMs);
-        return true;
+        return waitFor (answeredFile);
     }
 
     bool FakeSaveDialog::waitFor (const juce::File& file)
     {
-        for (int i = 0; i < 100 && ! file.existsAsFile(); ++i)
+        return waitUntil ([&file] { return file.existsAsFile(); });
+    }
+
+    bool FakeSaveDialog::waitUntil (const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 100 && ! condition(); ++i)
             pumpMessages (50);
 
-        return file.existsAsFile();
+        return condition();
     }
 }

@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <optional>
 
 namespace testing_support
@@ -28,12 +29,17 @@ namespace testing_support
             five seconds. */
         bool waitUntilStarted() const;
 
-        /** Lets messages through until the dialog has answered and the
-            framework has handed the answer on, for at most five seconds. */
+        /** Lets messages through until the dialog has answered, for at most
+            five seconds; the framework hands the answer on at its next look
+            at the program, which waitUntil can wait for. */
         bool waitUntilAnswered() const;
 
         /** Lets messages through until the file exists, for at most five seconds. */
         static bool waitFor (const juce::File& file);
+
+        /** Lets messages through until the condition holds, for at most five
+            seconds; whether it holds then. */
+        static bool waitUntil (const std::function<bool()>& condition);
 
     private:
         const juce::File notesFile;

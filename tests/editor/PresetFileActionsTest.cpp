@@ -251,6 +251,10 @@ namespace
                 ASSERT_TRUE (dialog.waitUntilAnswered());
             }
 
+            // The framework hands the answer on once it has seen the program
+            // end: what a save writes, and the folder's end, come with it.
+            const auto saved = answer.has_value() && *answer != juce::File() ? *answer : juce::File();
+            EXPECT_TRUE (FakeSaveDialog::waitUntil ([&] { return user.isDirectory() == c.remains && (saved == juce::File() || saved.existsAsFile()); }));
             EXPECT_EQ (dialog.notes()[0], user.getFullPathName()) << "the dialog started inside it";
             EXPECT_EQ (user.isDirectory(), c.remains);
 
