@@ -143,8 +143,10 @@ namespace
         int startedContexts = 0; // openings on which the context came up on the display
         int reopenings = 0; // openings made at once after a close
 
-        /** By scenario: the closes, and those with it still under way. */
+        /** By scenario: the closes, those whose scenario got under way, and
+            those with it still under way at the close. */
         std::vector<int> closes = std::vector<int> (closing::scenarios().size());
+        std::vector<int> started = std::vector<int> (closing::scenarios().size());
         std::vector<int> closesUnderWay = std::vector<int> (closing::scenarios().size());
     };
 
@@ -292,6 +294,9 @@ namespace
 
         ++counts.closes[index];
 
+        if (started)
+            ++counts.started[index];
+
         if (started && underWay())
             ++counts.closesUnderWay[index];
 
@@ -321,9 +326,6 @@ namespace
         }
 
         run.pointer.rest();
-
-        if (! started)
-            return failed ("it did not get under way");
 
         if (opening.afterClose != nullptr)
             if (const auto error = opening.afterClose(); error.isNotEmpty())
@@ -411,7 +413,18 @@ namespace
 
         for (size_t i = 0; i < counts.closes.size(); ++i)
             if (counts.closes[i] > 0)
-                std::printf ("  %s: %d closes, %d with it still under way\n", closing::scenarios()[i].name, counts.closes[i], counts.closesUnderWay[i]);
+                std::printf ("  %s: %d closes, %d after it got under way, %d with it still under way\n", closing::scenarios()[i].name, counts.closes[i], counts.started[i], counts.closesUnderWay[i]);
+
+        // A scenario may miss its moment on a busy machine (a fade over before
+        // it was looked at); one that never got under way tested nothing.
+        for (size_t i = 0; i < counts.closes.size(); ++i)
+        {
+            if (counts.closes[i] > 0 && counts.started[i] == 0)
+            {
+                std::fprintf (stderr, "%s never got under way\n", closing::scenarios()[i].name);
+                return 1;
+            }
+        }
 
         if (opener.opened > 0)
         {
