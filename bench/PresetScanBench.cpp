@@ -3,7 +3,8 @@
     it, which the editor runs when it opens and at every preset choice or step:
     milliseconds for a library of 10,000 presets in 100 folders, for a presets
     folder of a few presets beside a link to /, /usr or /proc, and for one
-    folder of more presets than the scan looks at, with what the scan listed. The folders are warm: each run reads them again.
+    folder of more presets than the scan looks at, with what the scan listed.
+    The folders are warm: each run reads them again.
 */
 
 #include <PresetTrees.h>

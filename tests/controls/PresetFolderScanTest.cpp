@@ -39,8 +39,10 @@ TEST_F (PresetScan, ALibraryIsListedWholeBesideALinkToASystemFolder)
     writePresetLibrary (presets, 100, 100);
     const orrel::PresetScanBounds bounds;
 
-    // The link's name comes first, so it is met before the library.
-    for (const auto* target : { "", "/", "/usr", "/proc" })
+    // The link's name comes first, so it is met before the library. /usr holds
+    // far more than the bounds; / and /proc (which leads to / too) are left to
+    // the benchmark, since what lies below / depends on the machine.
+    for (const auto* target : { "", "/usr" })
     {
         SCOPED_TRACE (target);
         const auto linkFile = presets.getChildFile ("A link");
