@@ -10,10 +10,15 @@ namespace
 {
     constexpr auto relaxed = std::memory_order_relaxed;
 
+    /** Below a beat a minute no host plays: a quarter note would last more
+        samples than the transport logic can count. */
+    constexpr double minimumTempo = 1.0;
+
     /** A host's number as the transport logic may use it: a position must be
-        finite, a tempo also above zero; anything else counts as not given. */
+        finite, a tempo also at least minimumTempo; anything else counts as not
+        given. */
     bool isUsablePosition (const juce::Optional<double>& value) noexcept { return value.hasValue() && std::isfinite (*value); }
-    bool isUsableTempo (const juce::Optional<double>& value) noexcept { return isUsablePosition (value) && *value > 0.0; }
+    bool isUsableTempo (const juce::Optional<double>& value) noexcept { return isUsablePosition (value) && *value >= minimumTempo; }
 
     /** The host's position in the form the transport logic keeps; fields the host
         leaves unset, or sets to what no transport can be at, take JUCE's

@@ -399,6 +399,7 @@ TEST (AudioBlock, APlayHeadsImpossibleNumbersReadAsNotGiven)
         { "an infinite tempo", [] (PositionInfo& info) { info.setBpm (inf); }, noTempo },
         { "a tempo of 0", [] (PositionInfo& info) { info.setBpm (0.0); }, noTempo },
         { "a negative tempo", [] (PositionInfo& info) { info.setBpm (-120.0); }, noTempo },
+        { "a tempo of less than a beat a minute", [] (PositionInfo& info) { info.setBpm (1.0e-310); }, noTempo },
         { "a position that is not a number", [] (PositionInfo& info) { info.setPpqPosition (nan); }, noPosition },
         { "an infinite position", [] (PositionInfo& info) { info.setPpqPosition (-inf); }, noPosition },
         { "loop points that are not numbers", [] (PositionInfo& info) { info.setLoopPoints (juce::AudioPlayHead::LoopPoints { nan, inf }); }, [] (PositionInfo& info) { info.setLoopPoints ({}); } },
